@@ -1,0 +1,43 @@
+// The log: a size-capped file in the data folder. Nothing is written to the terminal.
+#pragma once
+
+#include <fmt/core.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tevra::platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Lines logged while no file is open are dropped, and so are all lines if the file cannot be written.
+void OpenLog(const std::filesystem::path& file);
+void FlushLog();
+void CloseLog();
+void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args arguments);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Info, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Warning, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Error, format, fmt::make_format_args(args...));
+}
+
+/// Collects every line logged while it exists.
+class LogCapture {
+ public:
+  LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  ~LogCapture();
+  bool Contains(std::string_view text) const;
+
+  std::vector<std::string> lines;
+};
+
+}  // namespace tevra::platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/shader_program.h"
+#include "platform/scene/engine.h"
+
+namespace tevra::platform {
+
+/// Draws the 3D scene with the OpenGL ES 3 context that is current, which must outlive the engine.
+/// Drawing changes nothing in the game.
+class Renderer : public EngineService {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  /// Draws the cameras with targets that are due, then the main camera into the bound framebuffer, which has
+  /// the screen's size and a depth buffer. With no camera it clears that framebuffer.
+  void Draw(DrawStats& stats);
+
+ private:
+  std::unique_ptr<class ScenePainter> painter_;
+};
+
+}  // namespace tevra::platform

@@ -1,0 +1,148 @@
+#include "platform/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace tevra::platform {
+namespace {
+
+constexpr int64_t kMostPixels = 4096 * 4096;
+constexpr int kBytesPerPixel = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Checked(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return {surface, SDL_FreeSurface};
+}
+
+bool LooksLikePicture(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8") || bytes.starts_with("RIFF");
+}
+
+// Filtering blends neighbours, so without this the colour of clear pixels would bleed into edges.
+void MultiplyByOpacity(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += kBytesPerPixel) {
+    const unsigned opacity = rgba[i + 3];
+    if (opacity == 255) continue;
+    for (size_t channel = i; channel < i + 3; ++channel)
+      rgba[channel] = (rgba[channel] * opacity + 127) / 255;
+  }
+}
+
+}  // namespace
+
+Pixels DecodePicture(std::string_view bytes) {
+  if (!LooksLikePicture(bytes)) throw std::runtime_error("not a picture");
+  const Surface loaded =
+      Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (int64_t{loaded->w} * loaded->h > kMostPixels) throw std::runtime_error("the picture is too large");
+  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const auto* first = static_cast<const uint8_t*>(rgba->pixels);
+  return {{rgba->w, rgba->h}, {first, first + rgba->pitch * rgba->h}};
+}
+
+void WritePng(const Pixels& pixels, const std::filesystem::path& file) {
+  const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(pixels.rgba.data()), pixels.size.x, pixels.size.y, 32,
+      pixels.size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+std::shared_ptr<Texture> Texture::Decode(ResourceStore& store, const std::string& name) {
+  std::optional<std::string> bytes = store.Read(name, {".png", ".webp", ".jpg"});
+  if (!bytes) return nullptr;
+  TexturePtr texture = FromFileBytes(std::move(*bytes));
+  texture->name = name;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFileBytes(std::string bytes) {
+  if (!LooksLikePicture(bytes)) throw std::runtime_error("not a picture");
+  TexturePtr texture(new Texture);
+  texture->file_bytes_ = std::move(bytes);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
+  TexturePtr texture(new Texture);
+  texture->SetPixels(std::move(pixels));
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size) {
+  TexturePtr texture = FromPixels({size, {}});
+  texture->mipmaps = false;
+  return texture;
+}
+
+Texture::~Texture() {
+  if (texture_) glDeleteTextures(1, &texture_);
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+}
+
+glm::ivec2 Texture::Size() {
+  DecodeNow();
+  return pixels_.size;
+}
+
+void Texture::SetPixels(Pixels pixels) {
+  file_bytes_.clear();
+  pixels_ = std::move(pixels);
+  uploaded_ = false;
+}
+
+void Texture::Resize(glm::ivec2 size) {
+  if (size != pixels_.size) SetPixels({size, {}});
+}
+
+void Texture::DecodeNow() {
+  if (file_bytes_.empty()) return;
+  try {
+    pixels_ = DecodePicture(std::exchange(file_bytes_, {}));
+  } catch (const std::runtime_error& error) {
+    LogError("The picture {} is damaged and is drawn grey: {}", name, error.what());
+    pixels_ = {{1, 1}, {128, 128, 128, 255}};
+  }
+}
+
+void Texture::Upload() {
+  DecodeNow();
+  std::vector<uint8_t> rgba = std::exchange(pixels_.rgba, {});
+  rgba.resize(static_cast<size_t>(pixels_.size.x) * pixels_.size.y * kBytesPerPixel);
+  MultiplyByOpacity(rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels_.size.x, pixels_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  depth_ = 0;
+  uploaded_ = true;
+}
+
+void Texture::Bind() {
+  if (!texture_) glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  if (!uploaded_) Upload();
+}
+
+void Texture::BindAsTarget() {
+  Bind();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (depth_) return;
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pixels_.size.x, pixels_.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+}  // namespace tevra::platform

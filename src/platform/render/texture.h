@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/resources.h"
+
+namespace tevra::platform {
+
+/// RGBA bytes, top row first, with opacity not multiplied in.
+struct Pixels {
+  glm::ivec2 size{0, 0};
+  std::vector<uint8_t> rgba;
+};
+
+/// Throws when the bytes are no PNG, JPEG or WebP picture.
+Pixels DecodePicture(std::string_view bytes);
+/// Throws when the file cannot be written.
+void WritePng(const Pixels& pixels, const std::filesystem::path& file);
+
+/// A picture. A file is decoded only when its size is asked for or it is first drawn, so a run without a
+/// screen pays nothing for it. On the GPU v = 0 is the top row, and colours are multiplied by their opacity.
+class Texture {
+ public:
+  /// `FindResource<Texture>("UI/Logo")`.
+  static std::shared_ptr<Texture> Decode(ResourceStore& store, const std::string& name);
+  static std::shared_ptr<Texture> FromFileBytes(std::string bytes);
+  static std::shared_ptr<Texture> FromPixels(Pixels pixels);
+  /// What a camera draws into.
+  static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size);
+  ~Texture();
+
+  /// The resource name, if it has one.
+  std::string name;
+  /// Tiles when drawn beyond 0..1. Set before it is first drawn.
+  bool repeat = false;
+  /// Turn off for a picture that changes every frame, or is never drawn smaller than it is.
+  bool mipmaps = true;
+
+  glm::ivec2 Size();
+  /// Replaces the picture, as a video does with each frame.
+  void SetPixels(Pixels pixels);
+  /// Gives a render target another size. Its picture is lost.
+  void Resize(glm::ivec2 size);
+
+  /// For the platform's drawing code: binds to the active texture unit, uploading first if need be.
+  void Bind();
+  /// For the platform's drawing code: directs drawing into this render target.
+  void BindAsTarget();
+
+ private:
+  Texture() = default;
+  void DecodeNow();
+  void Upload();
+
+  std::string file_bytes_;
+  Pixels pixels_;
+  bool uploaded_ = false;
+  unsigned texture_ = 0;
+  unsigned framebuffer_ = 0;
+  unsigned depth_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Null for an empty or unknown name.
+inline TexturePtr FindTexture(const std::string& name) {
+  return name.empty() ? nullptr : FindResource<Texture>(name);
+}
+
+}  // namespace tevra::platform

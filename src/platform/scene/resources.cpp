@@ -1,0 +1,102 @@
+#include "platform/scene/resources.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/errors.h"
+
+namespace tevra::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLongestAliasChain = 8;
+
+bool StaysInside(const fs::path& name) {
+  return name.is_relative() && std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
+}
+
+}  // namespace
+
+std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::string& name,
+                                             const std::function<std::shared_ptr<void>()>& decode) {
+  const std::pair key{type, name};
+  if (const auto cached = cache_.find(key); cached != cache_.end()) {
+    cached->second.asked_for = true;
+    return cached->second.resource;
+  }
+  try {
+    std::shared_ptr<void> resource = decode();
+    if (resource) cache_[key] = {resource};
+    return resource;
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Fail(name, error.what());
+  }
+  return nullptr;
+}
+
+void ResourceStore::Fail(const std::string& name, const std::string& reason) const {
+  throw std::runtime_error(fmt::format("cannot load {}: {}", name, reason));
+}
+
+void ResourceStore::Sweep() {
+  std::erase_if(cache_, [](const auto& item) {
+    return !item.second.asked_for && item.second.resource.use_count() == 1;
+  });
+  for (auto& [key, entry] : cache_) entry.asked_for = false;
+}
+
+Resources::Resources() : root_(Engine::Current().config().assets_dir) {
+  std::error_code no_aliases;
+  for (const fs::directory_entry& file : fs::directory_iterator(root_ / "aliases", no_aliases))
+    ReadAliases(file);
+}
+
+void Resources::ReadAliases(const fs::path& file) {
+  try {
+    aliases_.merge(nlohmann::json::parse(std::ifstream(file)).get<std::map<std::string, std::string>>());
+  } catch (const nlohmann::json::exception& error) {
+    Resources::Fail("aliases/" + file.filename().string(), error.what());
+  }
+}
+
+std::optional<std::string> Resources::FollowAlias(const std::string& name) const {
+  for (size_t end = name.size(); end != std::string::npos && end > 0; end = name.rfind('/', end - 1)) {
+    const auto alias = aliases_.find(name.substr(0, end));
+    if (alias != aliases_.end()) return alias->second + name.substr(end);
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> Resources::Locate(std::string name,
+                                          std::initializer_list<std::string_view> extensions) const {
+  for (int hop = 0; hop < kLongestAliasChain && StaysInside(name); ++hop) {
+    for (const std::string_view extension : extensions) {
+      const fs::path file = root_ / (name + std::string(extension));
+      if (std::error_code absent; fs::is_regular_file(file, absent)) return file;
+    }
+    const std::optional<std::string> next = FollowAlias(name);
+    if (!next) break;
+    name = *next;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::Read(const std::string& name,
+                                           std::initializer_list<std::string_view> extensions) {
+  const std::optional<fs::path> file = Locate(name, extensions);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << std::ifstream(*file, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
+void Resources::Fail(const std::string& name, const std::string& reason) const {
+  throw FatalError(fmt::format("cannot load the asset {}: {}", name, reason));
+}
+
+}  // namespace tevra::platform

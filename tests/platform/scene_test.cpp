@@ -1,0 +1,168 @@
+#include <fstream>
+
+#include "support/engine_test.h"
+
+namespace tevra {
+namespace {
+
+using testing::ElementsAre;
+using SceneTest = EngineTest;
+using Notes = std::vector<std::string>;
+
+class Probe : public Component {
+ public:
+  explicit Probe(Notes& notes) : notes_(notes) {}
+  static inline Event<> bell;
+
+  Routine Timeline() {
+    Note("first");
+    co_await EndOfFrame();
+    Note("end of frame");
+    co_await Inner();
+    Note("outer");
+  }
+  Routine Inner() {
+    co_await Seconds(1);
+    Note("inner");
+  }
+  Routine StopSelf() {
+    StopRoutines();
+    Note("runs to its wait");
+    co_await NextFrame();
+    Note("never");
+  }
+  Routine Stumble() {
+    co_await NextFrame();
+    Ref<Object>()->SetActive(true);
+  }
+  void Ring() { Note("bell"); }
+
+ private:
+  void Note(std::string note) { notes_.push_back(std::move(note)); }
+  void OnEnable() override { Listen(bell, &Probe::Ring); }
+  Notes& notes_;
+};
+
+class Witness : public Component {
+ public:
+  explicit Witness(Notes& notes) : notes_(notes) {}
+  std::string label;
+
+ private:
+  void OnCreate() override { notes_.push_back("create " + label); }
+  void OnEnable() override { notes_.emplace_back("enable"); }
+  void OnStart() override { notes_.emplace_back("start"); }
+  void Update() override { notes_.emplace_back("update"); }
+  void LateUpdate() override { notes_.emplace_back("late"); }
+  void OnDisable() override { notes_.emplace_back("disable"); }
+  void OnDestroy() override { notes_.emplace_back("destroy"); }
+  Notes& notes_;
+};
+
+TEST_F(SceneTest, AComponentIsCreatedAfterItsTemplateAndItsHandleEmptiesWithIt) {
+  Notes notes;
+  Object& object =
+      Instantiate([&](Object& made) { made.CreateChild("child").Add<Witness>(notes).label = "set"; });
+  const Ref<Witness> witness = object.GetBelow<Witness>();
+  Frames(1);
+  object.Destroy();
+  EXPECT_TRUE(witness);
+  Frames(1);
+  Object::Create("takes the freed slot");
+  EXPECT_FALSE(witness);
+  EXPECT_THAT(notes, ElementsAre("create set", "enable", "start", "update", "late", "disable", "destroy"));
+}
+
+TEST_F(SceneTest, RoutinesWaitNestAndStop) {
+  Notes notes;
+  Probe& probe = Object::Create("probe").Add<Probe>(notes);
+  probe.Start(probe.Timeline());
+  Frames(59);
+  EXPECT_THAT(notes, ElementsAre("first", "end of frame"));
+  Frames(1);
+  EXPECT_THAT(notes, ElementsAre("first", "end of frame", "inner", "outer"));
+
+  notes.clear();
+  probe.Start(probe.StopSelf());
+  const RoutineHandle inner = probe.Start(probe.Inner());
+  probe.object().SetActive(false);
+  RunFor(2);
+  EXPECT_FALSE(inner.IsRunning());
+  EXPECT_THAT(notes, ElementsAre("runs to its wait"));
+}
+
+TEST_F(SceneTest, AFailingRoutineIsCountedAndTheRestGoOn) {
+  Notes notes;
+  Probe& probe = Object::Create("probe").Add<Probe>(notes);
+  probe.Start(probe.Stumble());
+  probe.Start(probe.Inner());
+  RunFor(1);
+  EXPECT_THAT(std::exchange(engine->first_aborted_steps, {}),
+              ElementsAre("Probe: empty handle used as Object*"));
+  EXPECT_THAT(notes, ElementsAre("inner"));
+}
+
+TEST_F(SceneTest, RepeatedCallsKeepTheBeatAndFollowTheTimeScale) {
+  Notes notes;
+  int calls = 0;
+  Object::Create("probe").Add<Probe>(notes).CallEvery(0.005, 0.01, [&] { ++calls; });
+  RunFor(10);
+  SetTimeScale(0);
+  RunFor(1);
+  EXPECT_EQ(calls, 1000);
+}
+
+TEST_F(SceneTest, AListenerHearsOnlyWhileEnabledAndOnce) {
+  Notes notes;
+  Probe& first = Object::Create("first").Add<Probe>(notes);
+  first.SetEnabled(false);
+  Probe::bell.Raise();
+  Probe::bell.Subscribe(first, [&] { first.SetEnabled(true); });
+  Probe::bell.Raise();
+  EXPECT_THAT(notes, testing::IsEmpty());
+  Probe::bell.Raise();
+  EXPECT_THAT(notes, ElementsAre("bell"));
+}
+
+TEST_F(SceneTest, AHeldBackLoadSwitchesWhenAllowedAndSparesKeptObjects) {
+  Scenes& scenes = Service<Scenes>();
+  scenes.Register("next", 1, [] { Object::Create("new"); });
+  Object::Create("kept").KeepAcrossScenes();
+  Object::Create("old");
+  const auto load = scenes.LoadInBackground("next");
+  load->allow_activation = false;
+  Frames(5);
+  EXPECT_TRUE(FindObject("old"));
+  load->allow_activation = true;
+  Frames(1);
+  EXPECT_TRUE(load->done && FindObject("kept") && FindObject("new") && !FindObject("old"));
+}
+
+TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheWorldPose) {
+  Object& parent = Object::Create("parent");
+  parent.SetAngles({0, 90, 0});
+  Object& child = parent.CreateChild("child");
+  child.SetLocalPosition({0, 0, 2});
+  child.SetLocalAngles({30, 200, 10});
+  child.SetParent(nullptr);
+  EXPECT_LT(Distance(child.Position(), {2, 0, 0}), 1e-4);
+  EXPECT_LT(Distance(child.Angles(), {30, 290, 10}), 1e-2);
+  EXPECT_THROW(child.SetPosition({NAN, 0, 0}), std::domain_error);
+}
+
+TEST_F(SceneTest, ResourceNamesFollowAliasesAndStayInsideTheAssets) {
+  config.assets_dir = data_dir.path() / "assets";
+  std::filesystem::create_directories(config.assets_dir / "aliases");
+  std::filesystem::create_directories(config.assets_dir / "real");
+  std::ofstream(config.assets_dir / "aliases/all.json")
+      << R"({"other": "real", "real/b": "real/a", "loop": "loop"})";
+  std::ofstream(config.assets_dir / "real/a.txt") << "found";
+  std::ofstream(data_dir.path() / "secret.txt") << "outside";
+  Restart();
+  EXPECT_EQ(Service<Resources>().Read("other/b", {".png", ".txt"}), "found");
+  EXPECT_FALSE(Service<Resources>().Read("loop", {".txt"}));
+  EXPECT_FALSE(Service<Resources>().Read("../secret", {".txt"}));
+}
+
+}  // namespace
+}  // namespace tevra
