@@ -73,7 +73,7 @@ def lettering(text, family, height, colour, spacing=0.0):
     return picture
 
 
-def _bled(picture):
+def bled(picture):
     """Gives clear pixels the colour of the nearest solid one, so that filtering leaves no dark fringe."""
     pixels = np.array(picture)
     nearest = ndimage.distance_transform_edt(pixels[..., 3] < 8, return_distances=False, return_indices=True)
@@ -88,7 +88,7 @@ def save(picture, name):
     if path.suffix == ".jpg":
         picture.convert("RGB").save(path, quality=88, optimize=True, subsampling=0)
     else:
-        _bled(picture).save(path, quality=92, optimize=True)
+        bled(picture).save(path, quality=92, optimize=True)
 
 
 def data_address(picture):
