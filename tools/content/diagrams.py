@@ -103,9 +103,10 @@ def _trimmed(spots, length):
 
 
 def _draw_route(canvas, player, colour):
+    """Draws all but a receiver's arrowhead, and returns that as (tip, heading): no other route may cross over it."""
     spots = _path_run(player, canvas.ball_x)
     if len(spots) < 2:
-        return
+        return None
     tip, heading = spots[-1], unit(spots[-1] - spots[-2])
     if player.role != Role.QB and (player.blocks() or player.path == PathType.BLOCK):
         canvas.line(spots, THIN_WIDTH, colour)
@@ -117,7 +118,8 @@ def _draw_route(canvas, player, colour):
         shaft = _trimmed(spots, ARROW_LENGTH * 0.7)
         canvas.line(shaft, ROUTE_WIDTH + CASING, TURF[0])
         canvas.line(shaft, ROUTE_WIDTH, colour)
-        canvas.arrow(tip, unit(tip - shaft[-1]), ARROW_LENGTH, colour)
+        return tip, unit(tip - shaft[-1])
+    return None
 
 
 def _draw_marker(canvas, player, colour):
@@ -147,11 +149,15 @@ def _palette():
 def draw_play(record, ball_x, play_action):
     players = sorted(motion.place_offence(record["playPlayerData"]), key=lambda player: player.role in ELIGIBLE)
     quarterback = next(player for player in players if player.role == Role.QB)
-    canvas = Canvas(ball_x)
+    canvas, arrowheads = Canvas(ball_x), []
     for player in players:
         if play_action and player.role == Role.HB:
             player.path, player.route = PathType.STRAIGHT, offence.fake_run(quarterback)
-        _draw_route(canvas, player, COLOURS.get(player.role, LINEMAN))
+        colour = COLOURS.get(player.role, LINEMAN)
+        if arrowhead := _draw_route(canvas, player, colour):
+            arrowheads.append((*arrowhead, ARROW_LENGTH, colour))
+    for arrowhead in arrowheads:
+        canvas.arrow(*arrowhead)
     for player in players:
         _draw_marker(canvas, player, COLOURS.get(player.role, LINEMAN))
     return canvas.finished().quantize(palette=_palette(), dither=Image.Dither.NONE)
