@@ -1,0 +1,1 @@
+"""The meshes: athletes, the coach and the ball."""

@@ -1,0 +1,1 @@
+"""The clips, the animator controllers and the animation table."""

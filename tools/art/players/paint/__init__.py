@@ -1,0 +1,1 @@
+"""The textures: uniforms, skins and jersey numbers."""
