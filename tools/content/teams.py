@@ -48,7 +48,7 @@ def _without(text, words):
 
 
 def rgb(colour):
-    """"#rrggbb" as three numbers from 0 to 255."""
+    """ "#rrggbb" as three numbers from 0 to 255."""
     return tuple(bytes.fromhex(colour[1:]))
 
 

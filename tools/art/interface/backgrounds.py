@@ -27,7 +27,11 @@ def graded(picture, brightness=1.0, blur=0, vignette=0.55):
     """Dims, softens and darkens toward the corners, so that panels and text stand out."""
     x, y = np.meshgrid(np.linspace(-1, 1, picture.width), np.linspace(-1, 1, picture.height))
     light = (brightness * (1 - vignette * (x * x + y * y) / 2))[..., None]
-    pixels = np.asarray(picture.convert("RGB").filter(ImageFilter.GaussianBlur(blur))) * light + (1 - light) * (4, 7, 18)
+    pixels = np.asarray(picture.convert("RGB").filter(ImageFilter.GaussianBlur(blur))) * light + (1 - light) * (
+        4,
+        7,
+        18,
+    )
     dither = np.random.default_rng(4).normal(0, 0.8, light.shape)
     return Image.fromarray((pixels + dither).clip(0, 255).astype(np.uint8))
 
@@ -38,7 +42,9 @@ def _with_teams(camera, offence):
     for across, depth, number, kit in sorted(lineup, key=lambda player: -player[1]):
         x, y, yard = camera.project((across, 0, SCRIMMAGE + depth))
         width = 1.5 * yard
-        figures.append(drawing.placed(drawing.draw("player", int(2 * width), number=number, **kit), x, y - 0.68 * width, width))
+        figures.append(
+            drawing.placed(drawing.draw("player", int(2 * width), number=number, **kit), x, y - 0.68 * width, width)
+        )
     return drawing.over(night_stadium.paint(camera), *figures)
 
 
@@ -87,9 +93,16 @@ def tunnel():
         ribs.append(f'<path d="M0 0H1920V1080H0Z{arch}Z" fill-rule="evenodd" fill="rgb({wall})"/>')
         if step % 2 == 0:
             for width, opacity in ((34, 0.06), (16, 0.14), (4, 0.9)):
-                ribs.append(f'<path d="{arch}" fill="none" stroke="#fcd485" stroke-width="{width}" opacity="{opacity * 0.85**step}"/>')
+                ribs.append(
+                    f'<path d="{arch}" fill="none" stroke="#fcd485" stroke-width="{width}" opacity="{opacity * 0.85**step}"/>'
+                )
+    floor = (
+        '<linearGradient id="floor" x2="0" y2="1"><stop stop-color="#47586e"/><stop offset="1" stop-color="#0c1224"/></linearGradient>'
+        '<path d="M530 850H1390L1786 1080H134Z" fill="url(#floor)"/>'
+        '<path d="M570 850 210 1080M1350 850 1710 1080" stroke="#fcd485" stroke-width="5" opacity=".7"/>'
+    )
     spill = '<ellipse cx="960" cy="860" rx="900" ry="260" fill="url(#glow)" opacity=".4"/>'
-    return graded(drawing.over(stadium(), *ribs, spill), blur=1.2)
+    return graded(drawing.over(stadium(), *ribs, floor, spill), blur=1.2)
 
 
 def play_diagram(routes, colour=drawing.LIGHT_GOLD):
@@ -116,7 +129,9 @@ def chalkboard():
     smudges = Image.fromarray(np.random.default_rng(5).random((9, 16), np.float32)).resize(SIZE, Image.BICUBIC)
     slate = Image.fromarray(((0.9 + 0.22 * np.asarray(smudges))[..., None] * (17, 28, 54)).astype(np.uint8))
     marks = [f'<path d="M0 {y}H1920" stroke="#fff" stroke-width="2" opacity=".06"/>' for y in range(60, 1080, 160)]
-    crosses = "".join(f"M{x - 4} {y - 4}l8 8m0-8-8 8" for x, y in ((-70, -48), (70, -48), (-24, -82), (24, -82), (0, -46)))
+    crosses = "".join(
+        f"M{x - 4} {y - 4}l8 8m0-8-8 8" for x, y in ((-70, -48), (70, -48), (-24, -82), (24, -82), (0, -46))
+    )
     for routes, (x, y, turn) in zip(PLAYS.values(), ((380, 480, -8), (1560, 520, 7), (960, 920, -2))):
         marks.append(
             f'<g transform="translate({x} {y}) rotate({turn}) scale(3.6)" opacity=".26">{play_diagram(routes)}'

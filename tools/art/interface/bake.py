@@ -4,7 +4,7 @@
 import sys
 from pathlib import Path
 
-sys.path.append(str(Path(__file__).resolve().parents[1]))
+sys.path.append(str(Path(__file__).resolve().parents[1] / "common"))
 
 import backgrounds
 import drawing
@@ -14,7 +14,11 @@ import pictures
 
 ICON_SIZE = 128
 MEDAL_SIZE = 384
-BADGES = {"Rookie": ("ROOKIE", "bronze", 1), "Collegiate": ("COLLEGIATE", "silver", 2), "AllPro": ("ALL PRO", "gold", 3)}
+BADGES = {
+    "Rookie": ("ROOKIE", "bronze", 1),
+    "Collegiate": ("COLLEGIATE", "silver", 2),
+    "AllPro": ("ALL PRO", "gold", 3),
+}
 
 
 def save(picture, name):
@@ -50,7 +54,11 @@ def bake_figures():
 
 def bake_scenery():
     save(drawing.draw("helmet_overlay", backgrounds.SIZE[0]), "HelmetOverlay.webp")
-    for folder, painters in (("Backgrounds", backgrounds.ALL), ("Cards", illustrations.CARDS), ("Tutorial", illustrations.PAGES)):
+    for folder, painters in (
+        ("Backgrounds", backgrounds.ALL),
+        ("Cards", illustrations.CARDS),
+        ("Tutorial", illustrations.PAGES),
+    ):
         for name, paint in painters.items():
             save(paint(), f"{folder}/{name}.jpg")
 

@@ -31,6 +31,7 @@ class Arm:
 REFEREE = {
     "shirt": "url(#stripes)", "collar": "#171b26", "trousers": "#171b26", "cap": "#f7f8fb",
     "skin": "#e0a77c", "shade": "#bd8259",
+    "brows": "M225 144 230 139 251 145V150ZM287 144 282 139 261 145V150Z",
     "gear": '<path d="M243 189H269" stroke-width="3"/>'
     '<path d="M238 262 256 318 274 262" fill="none" stroke="#fcd485" stroke-width="3"/>'
     '<path d="M250 314H262V328A10 10 0 1 1 250 328Z" fill="#c5cbd6" stroke-width="3"/>',
@@ -38,6 +39,7 @@ REFEREE = {
 COACH = {
     "shirt": "#24396a", "collar": "#fcd485", "trousers": "#b9a27a", "cap": "#24396a",
     "skin": "#a06a44", "shade": "#7f5033",
+    "brows": "M225 145Q234 134 249 139V144Q236 140 225 145ZM287 145Q278 134 263 139V144Q276 140 287 145Z",
     "gear": '<path d="M241 186Q256 190 271 186 256 201 241 186Z" fill="#fff" stroke-width="2.5"/>'
     '<use href="#star" fill="#fcd485" stroke="none" transform="translate(256 96) scale(.5)"/>'
     '<use href="#star" fill="#fcd485" stroke="none" transform="translate(296 300) scale(.6)"/>'
@@ -52,7 +54,7 @@ SIGNALS = {
     "DelayOfGame": (Arm((150, 352), (272, 352), bend=-8), Arm((146, 326), (272, 308), bend=-8)),
     "Fumble": (Arm((146, 362), (236, 380), "fist"), Arm((140, 344), (232, 326), "fist")),
     "EndOfQuarter": (Arm((138, 186), (146, 106)), HANGING),
-    "PersonalFoul": (Arm((166, 158), (266, 50), "fist"), Arm((166, 158), (266, 50), bend=-10)),
+    "PersonalFoul": (Arm((150, 146), (256, 52), "fist"), Arm((150, 146), (256, 52), bend=-6)),
     "Holding": (Arm((172, 376), (272, 338), "fist", bend=10), Arm((176, 386), (212, 306), "fist")),
     "IncompletePass": (Arm((122, 284), (72, 280)),) * 2,
 }
@@ -86,11 +88,12 @@ def _arm(arm, look):
         f'<path transform="{at_elbow}" d="{_limb(fore, 16, 22, 11)}"/>'
     )
     cuff = upper * 0.55
-    sleeve = f"M0-25Q{cuff / 2}-29 {cuff}-25V25Q{cuff / 2} 29 0 25A25 25 0 0 1 0-25Z"
+    sleeve = f"M0-25Q{cuff / 2}-29 {cuff}-25V25Q{cuff / 2} 29 0 25"
     cloth = look["shirt"]
     return (
         f'<g stroke-width="8">{limbs}</g><g fill="{look["skin"]}" stroke="none">{limbs}</g>'
-        f'<g transform="{at_shoulder}"><path d="{sleeve}" fill="{cloth}"/>'
+        f'<g transform="{at_shoulder}"><path d="{sleeve}A25 25 0 0 1 0-25" fill="{cloth}" stroke="none"/>'
+        f'<path d="{sleeve}" fill="none"/>'
         f'<path d="M{cuff - 7}-25H{cuff}V25H{cuff - 7}Z" fill="{look["collar"]}"/></g>'
         f'<g transform="{at_elbow}"><path d="M8 15Q{fore * 0.35} 20 {fore} 10V4Q{fore * 0.4} 10 8 15" stroke="none"'
         f' fill="{look["shade"]}"/><path transform="translate({fore} 0) rotate({arm.bend}) scale(1 -1)"'

@@ -46,17 +46,23 @@ def _confetti():
 
 def quick_game():
     left, right = team_picture("knights", "Helmet.webp"), team_picture("dragons", "HelmetFlipped.webp")
-    return _card(backgrounds.versus(), glow(320, 270, 240), placed(left, 186, 256, 280, 10), placed(right, 454, 256, 280, -10))
+    return _card(
+        backgrounds.versus(), glow(320, 270, 240), placed(left, 186, 256, 280, 10), placed(right, 454, 256, 280, -10)
+    )
 
 
 def season():
-    return _card(backgrounds.field(), glow(320, 220, 330), _confetti(), placed(drawing.draw("trophy", 512), 320, 256, 390))
+    return _card(
+        backgrounds.field(), glow(320, 220, 330), _confetti(), placed(drawing.draw("trophy", 512), 320, 256, 390)
+    )
 
 
 def load_game():
     board = panel(110, 84, 420, 190) + caption("14", 196, 256, 70) + caption("10", 444, 256, 70)
     board += caption("3RD", 320, 156, 38) + caption("2:48", 320, 220, 64, LIGHT_GOLD)
-    logos = placed(team_picture("wolves", "Logo.png"), 196, 146, 96) + placed(team_picture("cobras", "Logo.png"), 444, 146, 96)
+    logos = placed(team_picture("wolves", "Logo.png"), 196, 146, 96) + placed(
+        team_picture("cobras", "Logo.png"), 444, 146, 96
+    )
     resume = f'<circle cx="320" cy="356" r="58" fill="url(#gold)" stroke="{NAVY}" stroke-width="5"/>'
     return _card(backgrounds.stadium(), board, logos, glow(320, 356, 150), resume, icon("play", 285, 321, 70, NAVY))
 
@@ -64,7 +70,9 @@ def load_game():
 def coach_room():
     play = f'<g transform="translate(240 262) scale(1.45)">{backgrounds.play_diagram(backgrounds.PLAYS["SMASH"])}</g>'
     ground = backgrounds.graded(backgrounds.chalkboard(), blur=8)
-    return _card(ground, glow(430, 250, 280), panel(84, 90, 312, 240), play, placed(figures.coach("Pose2"), 440, 316, 440))
+    return _card(
+        ground, glow(430, 250, 280), panel(84, 90, 312, 240), play, placed(figures.coach("Pose2"), 440, 316, 440)
+    )
 
 
 def pick_play():
@@ -72,12 +80,16 @@ def pick_play():
     for index, (name, routes) in enumerate(backgrounds.PLAYS.items()):
         x = 160 + 240 * index
         cards.append(panel(x - 110, 90, 220, 250, LIGHT_GOLD if index == 1 else "#39466a"))
-        cards.append(f'<g transform="translate({x} 230)">{backgrounds.play_diagram(routes)}</g>' + caption(name, x, 316, 38))
+        cards.append(
+            f'<g transform="translate({x} 230)">{backgrounds.play_diagram(routes)}</g>' + caption(name, x, 316, 38)
+        )
     return _page(backgrounds.field(), glow(400, 215, 260), *cards, _finger(430, 310))
 
 
 def snap():
-    chevrons = (icon("chevron-up", 610, 80 + 50 * step, 100, pictures.mix(LIGHT_GOLD, GOLD, step / 2)) for step in range(3))
+    chevrons = (
+        icon("chevron-up", 610, 80 + 50 * step, 100, pictures.mix(LIGHT_GOLD, GOLD, step / 2)) for step in range(3)
+    )
     return _page(backgrounds.at_the_line(), glow(660, 200, 170), *chevrons, _finger(614, 280))
 
 
@@ -85,11 +97,17 @@ def read():
     """Two deep safeties, each with his half of the field."""
     zones, angles = [], np.linspace(0, 2 * np.pi, 48)
     for side in (-1, 1):
-        ring = np.stack([side * 10 + 9.4 * np.cos(angles), 0 * angles, backgrounds.SCRIMMAGE + 17 + 7 * np.sin(angles)], -1)
+        ring = np.stack(
+            [side * 10 + 9.4 * np.cos(angles), 0 * angles, backgrounds.SCRIMMAGE + 17 + 7 * np.sin(angles)], -1
+        )
         x, y, _ = backgrounds.PRESS_BOX.project(ring)
         points = " ".join(f"{a:.1f},{b:.1f}" for a, b in zip(x, y))
-        zones.append(f'<polygon points="{points}" fill="{LIGHT_GOLD}" fill-opacity=".28" stroke="{LIGHT_GOLD}" stroke-width="6"/>')
-    return _page(drawing.over(backgrounds.press_box_view(), *zones), panel(360, 24, 80, 64), icon("eye", 374, 30, 52, LIGHT_GOLD))
+        zones.append(
+            f'<polygon points="{points}" fill="{LIGHT_GOLD}" fill-opacity=".28" stroke="{LIGHT_GOLD}" stroke-width="6"/>'
+        )
+    return _page(
+        drawing.over(backgrounds.press_box_view(), *zones), panel(360, 24, 80, 64), icon("eye", 374, 30, 52, LIGHT_GOLD)
+    )
 
 
 def answer():
@@ -105,8 +123,12 @@ def answer():
 def bracket():
     lines = f'<path d="M160 110H220V340H160M220 225H300M640 110H580V340H640M580 225H500" fill="none" stroke="{GOLD}" stroke-width="5"/>'
     seeds = (("knights", 110, 110), ("sharks", 110, 340), ("wildcats", 690, 110), ("bison", 690, 340))
-    logos = (panel(x - 64, y - 64, 128, 128) + placed(team_picture(name, "Logo.png"), x, y, 108) for name, x, y in seeds)
-    return _page(backgrounds.field(), lines, *logos, glow(400, 210, 240), placed(drawing.draw("trophy", 512), 400, 225, 300))
+    logos = (
+        panel(x - 64, y - 64, 128, 128) + placed(team_picture(name, "Logo.png"), x, y, 108) for name, x, y in seeds
+    )
+    return _page(
+        backgrounds.field(), lines, *logos, glow(400, 210, 240), placed(drawing.draw("trophy", 512), 400, 225, 300)
+    )
 
 
 CARDS = {"QuickGame": quick_game, "Season": season, "LoadGame": load_game, "CoachRoom": coach_room}

@@ -164,6 +164,10 @@ def paint(camera):
     _floodlights(lights, beams, fine)
     _goal_post(picture, fine)
     picture, lights, beams = picture.reduce(2), lights.reduce(2), beams.reduce(2)
-    bloom = _blurred(lights, 0.004) * 0.9 + _blurred(lights, 0.016) * (1.2, 1.35, 1.7) + _blurred(lights, 0.06) * (1, 1.4, 2.4)
+    bloom = (
+        _blurred(lights, 0.004) * 0.9
+        + _blurred(lights, 0.016) * (1.2, 1.35, 1.7)
+        + _blurred(lights, 0.06) * (1, 1.4, 2.4)
+    )
     total = np.asarray(picture, np.float32) + np.asarray(lights) + bloom + _blurred(beams, 0.008)
     return Image.fromarray(total.clip(0, 255).astype(np.uint8))

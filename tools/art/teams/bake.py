@@ -7,7 +7,7 @@ from multiprocessing import Pool
 from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parents[2]
-sys.path += [str(TOOLS / "art"), str(TOOLS / "content")]
+sys.path += [str(TOOLS / "art" / "common"), str(TOOLS / "content")]
 
 from PIL import ImageOps
 

@@ -9,7 +9,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 from scipy import ndimage
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+ASSETS = Path(__file__).resolve().parents[3] / "assets"
 
 INK = "#0b0e16"
 WHITE = "#ffffff"
@@ -86,7 +86,7 @@ def save(picture, name):
     path = ASSETS / name
     path.parent.mkdir(parents=True, exist_ok=True)
     if path.suffix == ".jpg":
-        picture.convert("RGB").save(path, quality=88, optimize=True, subsampling=0)
+        picture.convert("RGB").save(path, quality=86, optimize=True)
     else:
         bled(picture).save(path, quality=92, optimize=True)
 
