@@ -1,0 +1,109 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace tevra::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOrdinaryMode = 0644;
+constexpr std::size_t kReadStep = 1 << 16;
+
+[[noreturn]] void Fail(const fs::path& file) {
+  throw std::system_error(errno, std::generic_category(), file.string());
+}
+
+struct Descriptor {
+  explicit Descriptor(int opened) : number(opened) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  int number;
+};
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+/// Makes a rename outlast a power cut.
+void SyncFolder(const fs::path& folder) {
+  const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.number >= 0) fsync(opened.number);
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& file) {
+  const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (opened.number < 0) Fail(file);
+  std::string bytes;
+  std::array<char, kReadStep> step;
+  while (const ssize_t count = read(opened.number, step.data(), step.size())) {
+    if (count < 0 && errno != EINTR) Fail(file);
+    if (count > 0) bytes.append(step.data(), static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes, FileAccess access) {
+  const fs::path folder = fs::absolute(file).parent_path();
+  fs::create_directories(folder);
+  std::string draft = (folder / ".draft-XXXXXX").string();
+  const Descriptor opened(mkostemp(draft.data(), O_CLOEXEC));
+  if (opened.number < 0) Fail(file);
+  if (access == FileAccess::Ordinary) fchmod(opened.number, kOrdinaryMode);
+  if (!WriteAll(opened.number, bytes) || fsync(opened.number) != 0 ||
+      rename(draft.c_str(), file.c_str()) != 0) {
+    const int reason = errno;
+    unlink(draft.c_str());
+    errno = reason;
+    Fail(file);
+  }
+  SyncFolder(folder);
+}
+
+bool FileExists(const fs::path& file) {
+  std::error_code missing;
+  return fs::is_regular_file(file, missing);
+}
+
+void DeleteFile(const fs::path& file) { fs::remove(file); }
+
+fs::path SetFileAside(const fs::path& file) {
+  const std::string base = file.string() + ".unreadable";
+  fs::path aside = base;
+  for (int copy = 2; fs::exists(aside); ++copy) aside = base + "-" + std::to_string(copy);
+  fs::rename(file, aside);
+  return aside;
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder, const std::string& pattern) {
+  std::vector<fs::path> files;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(folder, missing)) {
+    const fs::path& file = entry.path();
+    if (FileExists(file) && fnmatch(pattern.c_str(), file.filename().c_str(), FNM_PERIOD) == 0) {
+      files.push_back(file);
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+}  // namespace tevra::platform
