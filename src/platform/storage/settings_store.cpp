@@ -1,0 +1,109 @@
+#include "platform/storage/settings_store.h"
+
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+
+namespace tevra::platform {
+
+SettingsStore::SettingsStore() : file_(PersistentDataPath() + "/settings.db") {
+  try {
+    if (FileExists(file_)) Load();
+  } catch (const DatabaseError& error) {
+    LogError("The settings store cannot be read: {}", error.what());
+    if (error.damaged) StartAfresh();
+  }
+}
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+  const auto found = values_.find(key);
+  const auto* number = found == values_.end() ? nullptr : std::get_if<std::int64_t>(&found->second);
+  return number ? static_cast<int>(*number) : fallback;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+  const auto found = values_.find(key);
+  const auto* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? *text : fallback;
+}
+
+void SettingsStore::Set(const std::string& key, Database::Value value) {
+  if (const auto old = values_.find(key); old != values_.end() && old->second == value) return;
+  values_[key] = std::move(value);
+  changed_.insert(key);
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) changed_.insert(key);
+}
+
+void SettingsStore::DeleteAll() {
+  for (const auto& [key, value] : values_) changed_.insert(key);
+  values_.clear();
+}
+
+bool SettingsStore::Flush() {
+  if (changed_.empty()) return true;
+  try {
+    Write();
+    changed_.clear();
+    return true;
+  } catch (const DatabaseError& error) {
+    LogError("The settings store cannot be written: {}", error.what());
+    if (error.damaged) StartAfresh();
+    return false;
+  }
+}
+
+bool SettingsStore::Commit(const std::string& key, std::string value) {
+  auto old = values_.extract(key);
+  Set(key, std::move(value));
+  if (Flush()) return true;
+  values_.erase(key);
+  values_.insert(std::move(old));
+  return false;
+}
+
+void SettingsStore::Open() {
+  if (database_) return;
+  auto opened = std::make_unique<Database>(file_);
+  opened->Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
+  database_ = std::move(opened);
+}
+
+void SettingsStore::Load() {
+  Open();
+  // Key by key, so that one broken value does not cost the others.
+  bool damaged = false;
+  for (const Database::Row& key : database_->Run("SELECT CAST(key AS TEXT) FROM settings")) {
+    try {
+      for (const Database::Row& row : database_->Run("SELECT value FROM settings WHERE key = ?", {key[0]})) {
+        values_[std::get<std::string>(key[0])] = row[0];
+      }
+    } catch (const DatabaseError& error) {
+      damaged = damaged || error.damaged;
+    }
+  }
+  if (damaged) throw DatabaseError("some values are broken", true);
+}
+
+void SettingsStore::Write() {
+  Open();
+  database_->Transaction([this] {
+    for (const std::string& key : changed_) {
+      database_->Run("DELETE FROM settings WHERE key = ?", {key});
+      if (HasKey(key)) database_->Run("INSERT INTO settings VALUES (?, ?)", {key, values_.at(key)});
+    }
+  });
+}
+
+void SettingsStore::StartAfresh() {
+  database_.reset();
+  for (const auto& [key, value] : values_) changed_.insert(key);
+  try {
+    LogWarning("The damaged settings store is kept as {}", SetFileAside(file_).string());
+  } catch (const std::system_error& error) {
+    LogError("The damaged settings store cannot be moved: {}", error.what());
+  }
+}
+
+}  // namespace tevra::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/scene/engine.h"
+#include "platform/storage/database.h"
+
+namespace tevra::platform {
+
+/// Texts and integers by key, kept from run to run. Changes reach the disk together, in one transaction: on
+/// Flush, on a scene change, on going to the background and on quit. A damaged file is set aside, and what
+/// can still be read of it is kept.
+class SettingsStore : public EngineService {
+ public:
+  SettingsStore();
+
+  bool HasKey(const std::string& key) const { return values_.contains(key); }
+  /// A key that holds the other type reads as missing.
+  int GetInt(const std::string& key, int fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+
+  void SetInt(const std::string& key, int value) { Set(key, std::int64_t{value}); }
+  /// Any bytes come back unchanged.
+  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  /// False, with a line in the log, when the disk would not take the changes. The next flush tries again.
+  bool Flush();
+  /// Sets a text and flushes. When that fails, the key keeps its old value.
+  [[nodiscard]] bool Commit(const std::string& key, std::string value);
+
+ private:
+  void SceneChanged() override { Flush(); }
+  void Suspend() override { Flush(); }
+  void Set(const std::string& key, Database::Value value);
+  void Open();
+  void Load();
+  void Write();
+  void StartAfresh();
+
+  std::filesystem::path file_;
+  std::unique_ptr<Database> database_;
+  std::map<std::string, Database::Value> values_;
+  std::set<std::string> changed_;
+};
+
+inline SettingsStore& Prefs() { return Service<SettingsStore>(); }
+
+}  // namespace tevra::platform
