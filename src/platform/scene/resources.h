@@ -43,6 +43,7 @@ class ResourceStore {
   [[noreturn]] virtual void Fail(const std::string& name, const std::string& reason) const;
   /// Forgets what nobody holds and nobody has asked for since the last sweep.
   void Sweep();
+  void Forget() { cache_.clear(); }
 
  private:
   struct Entry {

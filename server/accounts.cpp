@@ -1,0 +1,160 @@
+#include "accounts.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "mail.h"
+#include "platform/crypto/cipher.h"
+#include "platform/text/regex.h"
+
+namespace tevra::server {
+namespace {
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kTokenLifetime = 30 * kDay;
+constexpr std::size_t kSecretBytes = 32;
+constexpr std::size_t kIdBytes = 12;
+constexpr std::size_t kTypedCodeBytes = 6;
+constexpr int kDeepestRecord = 16;
+
+std::string RandomHex(std::size_t bytes) { return platform::ToHex(platform::SecureRandomBytes(bytes)); }
+
+/// For long random secrets, which need no slow hash.
+std::string HashSecret(const std::string& secret) { return platform::ToHex(platform::Sha256(secret)); }
+
+std::string HashPassword(const std::string& password) {
+  std::array<char, crypto_pwhash_STRBYTES> hash{};
+  if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    throw std::runtime_error("no memory to hash a password");
+  }
+  return hash.data();
+}
+
+bool PasswordFits(const std::string& password, const std::string& hash) {
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+void Require(const std::string& text, const char* pattern, const char* message) {
+  if (!platform::Regex(pattern).MatchesWhole(text)) throw Refusal(Refusal::kBadRequest, message);
+}
+
+void Validate(const Application& application) {
+  // With an at sign the game would take a user name for an e-mail address.
+  Require(application.username, R"([^@\p{C}]{1,64})", "A username has up to 64 characters and no @ sign");
+  Require(application.name, R"(\P{Cc}{1,100})", "A name has up to 100 characters");
+  Require(application.email, R"([\w.+\-]{1,64}@[\w\-]{1,63}(\.[\w\-]{1,63}){1,4})", "That is not an email address");
+  Require(application.password, ".{8,256}", "A password has 8 to 256 characters");
+}
+
+std::string WithoutToken(const std::string& game_state) {
+  using Json = nlohmann::ordered_json;
+  const auto shallow = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kDeepestRecord) throw Refusal(Refusal::kBadRequest, "The game state is nested too deeply");
+    return true;
+  };
+  Json record = Json::parse(game_state, shallow, /*allow_exceptions=*/false);
+  if (!record.is_object()) throw Refusal(Refusal::kBadRequest, "The game state is not a JSON object");
+  if (record.contains("Token")) record["Token"] = "";
+  return record.dump();
+}
+
+[[noreturn]] void RefuseHaste() { throw Refusal(Refusal::kTooSoon, "Too many attempts. Please try again later"); }
+
+}  // namespace
+
+Accounts::Accounts(Options options, Clock now)
+    : options_(std::move(options)), now_(std::move(now)), store_(options_.data_dir / "accounts.db") {
+  if (sodium_init() < 0) throw std::runtime_error("password hashing is not available");
+}
+
+void Accounts::SignUp(const Application& application) {
+  Validate(application);
+  User user;
+  std::string referral = application.referral_code;
+  std::erase(referral, ' ');
+  if (!referral.empty()) {
+    const auto referrer = store_.ByReferralCode(referral);
+    if (!referrer) throw Refusal(Refusal::kBadRequest, "That referral code is not known");
+    user.referred_by = referrer->id;
+  }
+  const std::string code = RandomHex(kSecretBytes);
+  user.id = RandomHex(kIdBytes);
+  user.username = application.username;
+  user.email = application.email;
+  user.name = application.name;
+  user.password_hash = HashPassword(application.password);
+  user.active = options_.smtp.empty() ? 1 : 0;
+  user.activation_hash = HashSecret(code);
+  user.referral_code = RandomHex(kTypedCodeBytes);
+  user.created = now_();
+
+  store_.RemoveInactiveBefore(user.created - kDay);
+  if (!store_.Add(user)) {
+    throw Refusal(Refusal::kConflict, store_.ByUsername(user.username) ? "That username is already taken"
+                                                                       : "That email address already has an account");
+  }
+  MailActivationLink(user, code);
+}
+
+void Accounts::MailActivationLink(const User& user, const std::string& code) {
+  try {
+    SendMail(options_, {user.email, "Welcome to Tevra",
+                        fmt::format("Open this link within a day to activate your account:\n\n{}/api/activate?code={}\n",
+                                    options_.public_url, code)});
+  } catch (const std::exception&) {
+    store_.Remove(user.id);  // The sign-up is reported as failed, so its names must be free for another try.
+    throw;
+  }
+}
+
+void Accounts::Activate(const std::string& code) {
+  if (!store_.Activate(HashSecret(code))) throw Refusal(Refusal::kNotFound, "This activation link is not valid");
+}
+
+Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
+  const auto user =
+      credentials.email.empty() ? store_.ByUsername(credentials.username) : store_.ByEmail(credentials.email);
+  const std::string attempt = fmt::format("login {} {}", peer, user ? user->id : "");
+  if (!throttle_.Admit(attempt, now_())) RefuseHaste();
+  const bool accepted =
+      user && (PasswordFits(credentials.password, user->password_hash) ||
+               (now_() < user->temporary_until && PasswordFits(credentials.password, user->temporary_hash)));
+  if (!accepted) throw Refusal(Refusal::kUnauthorized, "Wrong username or password");
+  throttle_.Clear(attempt);
+  if (user->active == 0) throw Refusal(Refusal::kUnauthorized, "Please click on the activation link in your email first");
+
+  const std::string token = RandomHex(kSecretBytes);
+  store_.AddToken(user->id, HashSecret(token), now_());
+  return {*user, token};
+}
+
+void Accounts::ResetPassword(const std::string& email, const std::string& peer) {
+  const auto user = store_.ByEmail(email);
+  if (!throttle_.Admit(fmt::format("reset {} {}", peer, user ? user->id : ""), now_())) RefuseHaste();
+  if (!user) throw Refusal(Refusal::kNotFound, "No account has that email address");
+  const std::string password = RandomHex(kTypedCodeBytes);
+  store_.SetTemporaryPassword(user->id, HashPassword(password), now_() + kDay);
+  SendMail(options_, {user->email, "Your temporary Tevra password",
+                      fmt::format("Temporary password: {}\n\nIt works for one day. Your own password still works, "
+                                  "so you can ignore this mail if you did not ask for it.\n",
+                                  password)});
+}
+
+User Accounts::Authorize(const std::string& token) {
+  const auto user = store_.ByToken(HashSecret(token), now_() - kTokenLifetime);
+  if (!user) throw Refusal(Refusal::kUnauthorized, "Please log in again");
+  return *user;
+}
+
+User Accounts::SaveGameState(const std::string& token, const std::string& game_state) {
+  User user = Authorize(token);
+  user.game_state = WithoutToken(game_state);
+  store_.SetGameState(user.id, user.game_state);
+  return user;
+}
+
+}  // namespace tevra::server

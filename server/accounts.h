@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "account_store.h"
+#include "options.h"
+#include "throttle.h"
+
+namespace tevra::server {
+
+/// A request that is turned down, with its HTTP status and a message meant for the player.
+struct Refusal : std::runtime_error {
+  enum Status { kBadRequest = 400, kUnauthorized = 401, kNotFound = 404, kConflict = 409, kTooLarge = 413, kTooSoon = 429 };
+
+  Refusal(Status why, const char* message) : std::runtime_error(message), status(why) {}
+  Status status;
+};
+
+struct Application {
+  std::string username;
+  std::string password;
+  std::string name;
+  std::string email;
+  std::string referral_code;
+};
+
+struct Credentials {
+  std::string username;
+  std::string email;  ///< Used instead of the user name when it is not empty.
+  std::string password;
+};
+
+struct Login {
+  User user;
+  std::string token;
+};
+
+/// The rules of accounts. Every operation throws Refusal when it turns a request down. `peer` is the caller's
+/// network address: attempts are counted per peer, so that a stranger cannot keep a user out.
+class Accounts {
+ public:
+  /// Seconds since 1970.
+  using Clock = std::function<std::int64_t()>;
+
+  Accounts(Options options, Clock now);
+
+  void SignUp(const Application& application);
+  void Activate(const std::string& code);
+  Login LogIn(const Credentials& credentials, const std::string& peer);
+
+  /// Mails a password that works for a day, beside the user's own.
+  void ResetPassword(const std::string& email, const std::string& peer);
+
+  User Authorize(const std::string& token);
+  User SaveGameState(const std::string& token, const std::string& game_state);
+
+ private:
+  void MailActivationLink(const User& user, const std::string& code);
+
+  Options options_;
+  Clock now_;
+  AccountStore store_;
+  Throttle throttle_;
+};
+
+}  // namespace tevra::server

@@ -1,0 +1,101 @@
+#include "frame/save_manager.h"
+
+#include "frame/application_manager.h"
+#include "frame/save_cipher.h"
+#include "frame/string_constants.h"
+#include "platform/json/json.h"
+#include "platform/storage/settings_store.h"
+#include "platform/text/utf16.h"
+
+namespace tevra {
+namespace {
+
+constexpr const char* kMatchKey = StringConstants::PlayerSavedDataPP;
+constexpr const char* kSeasonKey = StringConstants::SesonModeSaveGamePP;
+
+void LogRemoval(const char* key) { LogInfo("{}", Prefs().HasKey(key) ? "Deleted" : "Not Found"); }
+
+void Delete(const char* key) {
+  LogRemoval(key);
+  Prefs().DeleteKey(key);
+}
+
+bool Replace(const char* key, const std::string& json) {
+  LogRemoval(key);
+  return Prefs().Commit(key, ToUtf8(EncryptionClass::EncryptText(ToUtf16(json))));
+}
+
+std::string StoredJson(const char* key) { return ToUtf8(EncryptionClass::DecryptText(ToUtf16(Prefs().GetString(key)))); }
+
+bool IsLevel(int number) { return number >= 0 && number < std::ssize(NamesOf<EnumData::typesOfDifficulty>()); }
+
+bool IsUsable(const GameData& match) {
+  return IsLevel(match.CurrentGameDifficulty) && match.WrongAnsCoverageKey.size() == match.WrongAnsCoverageValue.size();
+}
+
+bool IsUsable(const SeasonModeSaveData& season) { return IsLevel(season.gameDifficultyType) && season.currWeek >= 0; }
+
+void SetAside(const char* key, const char* reason) {
+  std::string aside = fmt::format("{}.unreadable", key);
+  for (int copy = 2; Prefs().HasKey(aside); ++copy) aside = fmt::format("{}.unreadable-{}", key, copy);
+  LogError("{} cannot be read and is kept as {}: {}", key, aside, reason);
+  Prefs().SetString(aside, Prefs().GetString(key));
+  Prefs().DeleteKey(key);
+  Prefs().Flush();
+}
+
+template <class Record>
+std::optional<Record> Parse(const char* key, const std::string& json) {
+  try {
+    auto record = FromJson<Record>(json);
+    if (IsUsable(record)) return record;
+    SetAside(key, "a value is out of range");
+  } catch (const JsonError& error) {
+    SetAside(key, error.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SaveDataManager::OnCreate() {
+  if (_Inst) {
+    Destroy();
+  } else {
+    _Inst = this;
+  }
+}
+
+void SaveDataManager::Update() {
+  if (DeveloperKeyPressed("Delete")) DeleteSavedGame();
+}
+
+bool SaveDataManager::SaveGame(const GameData& record) { return Replace(kMatchKey, ToJson(record)); }
+
+bool SaveDataManager::SaveSeaonModeGame(const SeasonModeSaveData& record) {
+  const std::string json = ToJson(record);
+  LogInfo("Saving Season Mode = {}", json);
+  if (!Replace(kSeasonKey, json)) return false;
+  if (ApplicationManager::instance) ApplicationManager::instance->isSavedSeasonGameAvailable = true;
+  return true;
+}
+
+void SaveDataManager::DeleteSavedGame() { Delete(kMatchKey); }
+
+void SaveDataManager::DeleteSeasonModeSavedGame() { Delete(kSeasonKey); }
+
+std::optional<GameData> SaveDataManager::SavedGameData() {
+  return Prefs().HasKey(kMatchKey) ? Parse<GameData>(kMatchKey, StoredJson(kMatchKey)) : std::nullopt;
+}
+
+std::optional<SeasonModeSaveData> SaveDataManager::SeasonModeSavedGameData() {
+  if (!Prefs().HasKey(kSeasonKey)) {
+    LogInfo("<color=red>** Found nothing **</color>");
+    return std::nullopt;
+  }
+  const std::string json = StoredJson(kSeasonKey);
+  LogInfo("<color=green>{}</color>", json);
+  return Parse<SeasonModeSaveData>(kSeasonKey, json);
+}
+
+}  // namespace tevra
