@@ -5,6 +5,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_device.h"
+#include "platform/scene/object.h"
 
 namespace tevra::platform {
 namespace {

@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <utility>
+
 #include "platform/core/log.h"
 
 namespace tevra::platform {
