@@ -41,8 +41,11 @@ Json Profile(const User& user) {
 }
 
 Json GameSettings(const User& user) {
-  return {{"_id", user.id}, {"user_id", user.id}, {"game_state", user.game_state},
-          {"Created_date", IsoTime(user.created)}, {"__v", 0}};
+  return {{"_id", user.id},
+          {"user_id", user.id},
+          {"game_state", user.game_state},
+          {"Created_date", IsoTime(user.created)},
+          {"__v", 0}};
 }
 
 /// Runs before a body is read. Only a plain body of a stated, small length gets past it.
@@ -110,8 +113,8 @@ void ServeAccounts(httplib::Server& http, Accounts& accounts) {
     Reply(response, true, "Loaded", {{"data", GameSettings(user)}});
   });
   http.Post("/api/auth/gamesettings", [&](const Request& request, Response& response) {
-    const User user =
-        accounts.SaveGameState(request.get_header_value("Authorization"), request.get_param_value("game_state"));
+    const User user = accounts.SaveGameState(request.get_header_value("Authorization"),
+                                             request.get_param_value("game_state"));
     Reply(response, true, "Saved", {{"data", GameSettings(user)}});
   });
 }

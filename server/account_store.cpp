@@ -26,8 +26,8 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database_(file) 
 bool AccountStore::Add(const User& user) {
   return !Run("INSERT OR IGNORE INTO users VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
               {user.id, user.username, user.email, user.name, user.password_hash, user.temporary_hash,
-               user.temporary_until, user.active, user.activation_hash, user.is_ambassador, user.referral_code,
-               user.referred_by, user.game_state, user.created})
+               user.temporary_until, user.active, user.activation_hash, user.is_ambassador,
+               user.referral_code, user.referred_by, user.game_state, user.created})
               .empty();
 }
 
@@ -55,7 +55,8 @@ std::optional<User> AccountStore::ByToken(const std::string& token_hash, std::in
 }
 
 bool AccountStore::Activate(const std::string& activation_hash) {
-  return !Run("UPDATE users SET active = 1 WHERE activation_hash = ? RETURNING id", {activation_hash}).empty();
+  return !Run("UPDATE users SET active = 1 WHERE activation_hash = ? RETURNING id", {activation_hash})
+              .empty();
 }
 
 void AccountStore::AddToken(const std::string& id, const std::string& token_hash, std::int64_t now) {

@@ -46,7 +46,8 @@ void Validate(const Application& application) {
   // With an at sign the game would take a user name for an e-mail address.
   Require(application.username, R"([^@\p{C}]{1,64})", "A username has up to 64 characters and no @ sign");
   Require(application.name, R"(\P{Cc}{1,100})", "A name has up to 100 characters");
-  Require(application.email, R"([\w.+\-]{1,64}@[\w\-]{1,63}(\.[\w\-]{1,63}){1,4})", "That is not an email address");
+  Require(application.email, R"([\w.+\-]{1,64}@[\w\-]{1,63}(\.[\w\-]{1,63}){1,4})",
+          "That is not an email address");
   Require(application.password, ".{8,256}", "A password has 8 to 256 characters");
 }
 
@@ -62,7 +63,9 @@ std::string WithoutToken(const std::string& game_state) {
   return record.dump();
 }
 
-[[noreturn]] void RefuseHaste() { throw Refusal(Refusal::kTooSoon, "Too many attempts. Please try again later"); }
+[[noreturn]] void RefuseHaste() {
+  throw Refusal(Refusal::kTooSoon, "Too many attempts. Please try again later");
+}
 
 }  // namespace
 
@@ -94,17 +97,20 @@ void Accounts::SignUp(const Application& application) {
 
   store_.RemoveInactiveBefore(user.created - kDay);
   if (!store_.Add(user)) {
-    throw Refusal(Refusal::kConflict, store_.ByUsername(user.username) ? "That username is already taken"
-                                                                       : "That email address already has an account");
+    throw Refusal(Refusal::kConflict, store_.ByUsername(user.username)
+                                          ? "That username is already taken"
+                                          : "That email address already has an account");
   }
   MailActivationLink(user, code);
 }
 
 void Accounts::MailActivationLink(const User& user, const std::string& code) {
   try {
-    SendMail(options_, {user.email, "Welcome to Tevra",
-                        fmt::format("Open this link within a day to activate your account:\n\n{}/api/activate?code={}\n",
-                                    options_.public_url, code)});
+    SendMail(
+        options_,
+        {user.email, "Welcome to Tevra",
+         fmt::format("Open this link within a day to activate your account:\n\n{}/api/activate?code={}\n",
+                     options_.public_url, code)});
   } catch (const std::exception&) {
     store_.Remove(user.id);  // The sign-up is reported as failed, so its names must be free for another try.
     throw;
@@ -112,7 +118,8 @@ void Accounts::MailActivationLink(const User& user, const std::string& code) {
 }
 
 void Accounts::Activate(const std::string& code) {
-  if (!store_.Activate(HashSecret(code))) throw Refusal(Refusal::kNotFound, "This activation link is not valid");
+  if (!store_.Activate(HashSecret(code)))
+    throw Refusal(Refusal::kNotFound, "This activation link is not valid");
 }
 
 Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
@@ -125,7 +132,8 @@ Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
                (now_() < user->temporary_until && PasswordFits(credentials.password, user->temporary_hash)));
   if (!accepted) throw Refusal(Refusal::kUnauthorized, "Wrong username or password");
   throttle_.Clear(attempt);
-  if (user->active == 0) throw Refusal(Refusal::kUnauthorized, "Please click on the activation link in your email first");
+  if (user->active == 0)
+    throw Refusal(Refusal::kUnauthorized, "Please click on the activation link in your email first");
 
   const std::string token = RandomHex(kSecretBytes);
   store_.AddToken(user->id, HashSecret(token), now_());
@@ -138,10 +146,11 @@ void Accounts::ResetPassword(const std::string& email, const std::string& peer) 
   if (!user) throw Refusal(Refusal::kNotFound, "No account has that email address");
   const std::string password = RandomHex(kTypedCodeBytes);
   store_.SetTemporaryPassword(user->id, HashPassword(password), now_() + kDay);
-  SendMail(options_, {user->email, "Your temporary Tevra password",
-                      fmt::format("Temporary password: {}\n\nIt works for one day. Your own password still works, "
-                                  "so you can ignore this mail if you did not ask for it.\n",
-                                  password)});
+  SendMail(options_,
+           {user->email, "Your temporary Tevra password",
+            fmt::format("Temporary password: {}\n\nIt works for one day. Your own password still works, "
+                        "so you can ignore this mail if you did not ask for it.\n",
+                        password)});
 }
 
 User Accounts::Authorize(const std::string& token) {

@@ -12,7 +12,14 @@ namespace tevra::server {
 
 /// A request that is turned down, with its HTTP status and a message meant for the player.
 struct Refusal : std::runtime_error {
-  enum Status { kBadRequest = 400, kUnauthorized = 401, kNotFound = 404, kConflict = 409, kTooLarge = 413, kTooSoon = 429 };
+  enum Status {
+    kBadRequest = 400,
+    kUnauthorized = 401,
+    kNotFound = 404,
+    kConflict = 409,
+    kTooLarge = 413,
+    kTooSoon = 429
+  };
 
   Refusal(Status why, const char* message) : std::runtime_error(message), status(why) {}
   Status status;

@@ -24,7 +24,8 @@ void Require(bool holds) {
 }
 
 void AddExtension(X509* cert, int id, const std::string& value) {
-  const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value.c_str()));
+  const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(
+      X509V3_EXT_conf_nid(nullptr, nullptr, id, value.c_str()));
   Require(extension && X509_add_ext(cert, extension.get(), -1) == 1);
 }
 
@@ -44,7 +45,8 @@ std::string Pem(Writer write) {
 
 }  // namespace
 
-void MakeCertificate(const std::string& host, const std::filesystem::path& cert, const std::filesystem::path& key) {
+void MakeCertificate(const std::string& host, const std::filesystem::path& cert,
+                     const std::filesystem::path& key) {
   const Owned<EVP_PKEY, EVP_PKEY_free> pair(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
   const Owned<X509, X509_free> made(X509_new());
   Require(pair && made);

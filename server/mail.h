@@ -12,7 +12,8 @@ struct Mail {
   std::string text;
 };
 
-/// Hands the mail to the relay or, without one, writes it into "outbox" in the data folder. Throws on failure.
+/// Hands the mail to the relay or, without one, writes it into "outbox" in the data folder. Throws on
+/// failure.
 void SendMail(const Options& options, const Mail& mail);
 
 }  // namespace tevra::server

@@ -16,12 +16,16 @@ namespace {
 constexpr int kLastPort = 65535;
 
 void DeclareOptions(CLI::App& app, Options& options) {
-  app.add_option("--data-dir", options.data_dir, "Holds the accounts, the certificate and the outbox")->required();
-  app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, kLastPort))->capture_default_str();
+  app.add_option("--data-dir", options.data_dir, "Holds the accounts, the certificate and the outbox")
+      ->required();
+  app.add_option("--port", options.port, "0 takes any free port")
+      ->check(CLI::Range(0, kLastPort))
+      ->capture_default_str();
   app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
   app.add_option("--files", options.files, "Folders of videos, bundles and pages to serve [assets/server]")
       ->check(CLI::ExistingDirectory);
-  auto* cert = app.add_option("--cert", options.cert, "A PEM certificate [cert.pem, made in the data folder]");
+  auto* cert =
+      app.add_option("--cert", options.cert, "A PEM certificate [cert.pem, made in the data folder]");
   auto* key = app.add_option("--key", options.key, "The certificate's PEM key")->needs(cert);
   cert->needs(key);
   app.add_option("--public-url", options.public_url, "How users reach this server, for links in mail");
@@ -56,7 +60,8 @@ std::string Bind(httplib::Server& http, const Options& options) {
   return fmt::format("https://{}:{}", ipv6 ? "[" + options.host + "]" : options.host, port);
 }
 
-/// Serves until the process is ended. Every change is on the disk before it is acknowledged, so any signal will do.
+/// Serves until the process is ended. Every change is on the disk before it is acknowledged, so any signal
+/// will do.
 void Serve(Options options) {
   umask(S_IRWXG | S_IRWXO);
   curl_global_init(CURL_GLOBAL_DEFAULT);

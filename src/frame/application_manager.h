@@ -11,8 +11,9 @@
 
 namespace tevra {
 
-/// What must outlive the change between the menu and a match. It sits alone on an object at the top of the menu
-/// scene. The copy that each later load of that scene brings runs the return from the match and removes itself.
+/// What must outlive the change between the menu and a match. It sits alone on an object at the top of the
+/// menu scene. The copy that each later load of that scene brings runs the return from the match and removes
+/// itself.
 class ApplicationManager : public Component {
  public:
   /// How the coming or running match takes its teams.

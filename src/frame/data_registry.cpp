@@ -22,15 +22,21 @@ void ClassReferencesData::OnCreate() {
   if (!instance) instance = this;
 }
 
-GameVariableData& ClassReferencesData::gameVariableData() { return Cached(_gameVariableData, "GameVariableData"); }
+GameVariableData& ClassReferencesData::gameVariableData() {
+  return Cached(_gameVariableData, "GameVariableData");
+}
 
 PlayBooksData& ClassReferencesData::playBooksData() { return Cached(_playBooksData, "PlayBooksData"); }
 
-PlayBooksData& ClassReferencesData::playBooksData_plays() { return Cached(_playBooksData_Plays, "PlayBooksData_plays"); }
+PlayBooksData& ClassReferencesData::playBooksData_plays() {
+  return Cached(_playBooksData_Plays, "PlayBooksData_plays");
+}
 
 AnimationData& ClassReferencesData::AnimationData() { return Cached(_animationData, "AnimationData"); }
 
-PlayerCatchData& ClassReferencesData::PlayerCatchData() { return Cached(_playerCatchData, "PlayerCatchData"); }
+PlayerCatchData& ClassReferencesData::PlayerCatchData() {
+  return Cached(_playerCatchData, "PlayerCatchData");
+}
 
 VirtualCoachVideoData& ClassReferencesData::VirtualCoachVideoData() {
   return Cached(_virtualCoachVideoData, "VirtualCoachVideoData");

@@ -13,8 +13,9 @@ struct PlayBooksData;
 struct PlayerCatchData;
 struct VirtualCoachVideoData;
 
-/// Hands out the data assets, whose records are in frame/records. Every scene that needs them holds one registry.
-/// Each scene gets a fresh copy of an asset at its first use, so what it changes goes with the scene.
+/// Hands out the data assets, whose records are in frame/records. Every scene that needs them holds one
+/// registry. Each scene gets a fresh copy of an asset at its first use, so what it changes goes with the
+/// scene.
 class ClassReferencesData : public Component {
  public:
   static inline Ref<ClassReferencesData> instance;

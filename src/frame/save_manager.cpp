@@ -25,15 +25,22 @@ bool Replace(const char* key, const std::string& json) {
   return Prefs().Commit(key, ToUtf8(EncryptionClass::EncryptText(ToUtf16(json))));
 }
 
-std::string StoredJson(const char* key) { return ToUtf8(EncryptionClass::DecryptText(ToUtf16(Prefs().GetString(key)))); }
-
-bool IsLevel(int number) { return number >= 0 && number < std::ssize(NamesOf<EnumData::typesOfDifficulty>()); }
-
-bool IsUsable(const GameData& match) {
-  return IsLevel(match.CurrentGameDifficulty) && match.WrongAnsCoverageKey.size() == match.WrongAnsCoverageValue.size();
+std::string StoredJson(const char* key) {
+  return ToUtf8(EncryptionClass::DecryptText(ToUtf16(Prefs().GetString(key))));
 }
 
-bool IsUsable(const SeasonModeSaveData& season) { return IsLevel(season.gameDifficultyType) && season.currWeek >= 0; }
+bool IsLevel(int number) {
+  return number >= 0 && number < std::ssize(NamesOf<EnumData::typesOfDifficulty>());
+}
+
+bool IsUsable(const GameData& match) {
+  return IsLevel(match.CurrentGameDifficulty) &&
+         match.WrongAnsCoverageKey.size() == match.WrongAnsCoverageValue.size();
+}
+
+bool IsUsable(const SeasonModeSaveData& season) {
+  return IsLevel(season.gameDifficultyType) && season.currWeek >= 0;
+}
 
 void SetAside(const char* key, const char* reason) {
   std::string aside = fmt::format("{}.unreadable", key);

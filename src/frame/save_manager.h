@@ -8,7 +8,8 @@
 
 namespace tevra {
 
-/// Keeps the saved match and the saved season in the settings store. Every scene that saves or loads holds one.
+/// Keeps the saved match and the saved season in the settings store. Every scene that saves or loads holds
+/// one.
 class SaveDataManager : public Component {
  public:
   static inline Ref<SaveDataManager> _Inst;

@@ -12,7 +12,8 @@ void GameSceneManagement::OnCreate() {
 
 void GameSceneManagement::LoadSceneAsync(const std::string& nameOfScene) {
   LogInfo("LoadSceneAsync {}", nameOfScene);
-  if (nameOfScene == StringConstants::MAIN_MENU_UI_SCENE || nameOfScene == StringConstants::VIRTUAL_COACH_SCENE) {
+  if (nameOfScene == StringConstants::MAIN_MENU_UI_SCENE ||
+      nameOfScene == StringConstants::VIRTUAL_COACH_SCENE) {
     Start(AsnycOperation(nameOfScene));
   }
 }

@@ -7,7 +7,8 @@
 
 namespace tevra {
 
-/// Loads scenes by name. The first one created lasts for the run, so it sits on an object at the top of its scene.
+/// Loads scenes by name. The first one created lasts for the run, so it sits on an object at the top of its
+/// scene.
 class GameSceneManagement : public Component {
  public:
   static inline Ref<GameSceneManagement> instance;

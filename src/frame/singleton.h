@@ -5,8 +5,8 @@
 
 namespace tevra {
 
-/// The base of a component that exists once for the whole run. A later copy stays an ordinary component of its
-/// scene.
+/// The base of a component that exists once for the whole run. A later copy stays an ordinary component of
+/// its scene.
 template <class T>
 class Singleton : public Component {
  public:

@@ -4,7 +4,9 @@
 
 namespace tevra::StringConstants {
 
-std::string TUTORIAL_VIDEO_PATH() { return Setting("tutorial_url", ServerAddress("/uploads/file_1567579374369.MP4")); }
+std::string TUTORIAL_VIDEO_PATH() {
+  return Setting("tutorial_url", ServerAddress("/uploads/file_1567579374369.MP4"));
+}
 
 std::string contactURL() {
   const std::string site = Setting("site");

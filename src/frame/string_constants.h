@@ -7,7 +7,8 @@ namespace tevra::StringConstants {
 // Object templates.
 inline constexpr char OPTION_PREFAB_PATH[] = "Prefabs/OptionsPrefab";
 inline constexpr char PLAYEDITOR_VERTICAL_LAYOUT_PREFAB_PATH[] = "Prefabs/VerticalLayoutPrefab";
-inline constexpr char MATINGPANEL_VERTICAL_LAYOUT_PREFAB_PATH[] = "Prefabs/VerticalLayoutPrefab_MatingProcess";
+inline constexpr char MATINGPANEL_VERTICAL_LAYOUT_PREFAB_PATH[] =
+    "Prefabs/VerticalLayoutPrefab_MatingProcess";
 inline constexpr char GAMEPLAY_PLAY_PREFAB_PATH[] = "Prefabs/GamePlayPrefabs/PlayPrefab";
 inline constexpr char ObjectThatplayerFollow[] = "Prefabs/ObjectThatplayerFollow";
 inline constexpr char ObjectThatPlayerLeaderFollow[] = "Prefabs/ObjectThatPlayerLeaderFollow";
@@ -32,9 +33,11 @@ std::string contactURL();
 
 // The down-and-distance conditions, in the order of the coverage-selection tables.
 inline constexpr char FIRST_SECOND_DOWN_EIGHT_YARDS_PLUS[] = "FIRST_SECOND_DOWN_EIGHT_YARDS_PLUS";
-inline constexpr char FIRST_SECOND_DOWN_LESSTHEN_EQUAL_SEVEN_YARDS[] = "FIRST_SECOND_DOWN_LESSTHEN_EQUAL_SEVEN_YARDS";
+inline constexpr char FIRST_SECOND_DOWN_LESSTHEN_EQUAL_SEVEN_YARDS[] =
+    "FIRST_SECOND_DOWN_LESSTHEN_EQUAL_SEVEN_YARDS";
 inline constexpr char THIRD_FOURTH_DOWN_SIX_YARDS_PLUS[] = "THIRD_FOURTH_DOWN_SIX_YARDS_PLUS";
-inline constexpr char THIRD_FOURTH_DOWN_LESSTHEN_EQUAL_FIVE_YARDS[] = "THIRD_FOURTH_DOWN_LESSTHEN_EQUAL_FIVE_YARDS";
+inline constexpr char THIRD_FOURTH_DOWN_LESSTHEN_EQUAL_FIVE_YARDS[] =
+    "THIRD_FOURTH_DOWN_LESSTHEN_EQUAL_FIVE_YARDS";
 
 // Keys and values of the settings store.
 inline constexpr char IS_GAME_LAUNCHED_FIRST_TIME[] = "IsGameLaunchedFirstTime";
@@ -99,13 +102,22 @@ inline constexpr char PlayClockExit[] = "PlayClockExit";
 inline constexpr char PlayClockEnter[] = "PlayClockEnter";
 
 // Menu texts.
-inline constexpr char rookie_modeText[] = "WELCOME TO THE NATION'S BEST HIGH SCHOOL FOOTBALL WITH OUR ROOKIE MODE.";
-inline constexpr char collegiate_modeText[] = "WELCOME TO THE NATION'S BEST COLLEGE FOOTBALL WITH OUR COLLEGIATE MODE.";
-inline constexpr char allpro_modeText[] = "WELCOME TO THE HIGHEST LEVEL OF FOOTBALL IN THE WORLD. WELCOME TO THE ALL PRO MODE.";
-inline constexpr char pressbox_viewText[] = "THE PRESS BOX VIEW IS THE WAY QB'S LEARN HOW TO STUDY FILM AND LEARN DEFENSE FROM THE COACHES PERSPECTIVE.";
-inline constexpr char helmet_viewText[] = "THE HELEMT VIEW IS THE VIEW THAT PROVIDES THE QB'S HIS OWN PERSPECTIVE AND TEACHES HIM THE GAME FROM HIS OWN PERSPECTIVE.";
-inline constexpr char tutotial_yesText[] = "IT'S TIME TO TAKE THAT DRIVE TOWARDS THE CHAMPIONSHIP. LET'S GET YOUR SEASON STARTED!";
-inline constexpr char tutorial_noText[] = "IT'S TIME TO TAKE THAT DRIVE TOWARDS THE CHAMPIONSHIP. LET'S GET YOUR SEASON STARTED!";
+inline constexpr char rookie_modeText[] =
+    "WELCOME TO THE NATION'S BEST HIGH SCHOOL FOOTBALL WITH OUR ROOKIE MODE.";
+inline constexpr char collegiate_modeText[] =
+    "WELCOME TO THE NATION'S BEST COLLEGE FOOTBALL WITH OUR COLLEGIATE MODE.";
+inline constexpr char allpro_modeText[] =
+    "WELCOME TO THE HIGHEST LEVEL OF FOOTBALL IN THE WORLD. WELCOME TO THE ALL PRO MODE.";
+inline constexpr char pressbox_viewText[] =
+    "THE PRESS BOX VIEW IS THE WAY QB'S LEARN HOW TO STUDY FILM AND LEARN DEFENSE FROM THE COACHES "
+    "PERSPECTIVE.";
+inline constexpr char helmet_viewText[] =
+    "THE HELEMT VIEW IS THE VIEW THAT PROVIDES THE QB'S HIS OWN PERSPECTIVE AND TEACHES HIM THE GAME FROM "
+    "HIS OWN PERSPECTIVE.";
+inline constexpr char tutotial_yesText[] =
+    "IT'S TIME TO TAKE THAT DRIVE TOWARDS THE CHAMPIONSHIP. LET'S GET YOUR SEASON STARTED!";
+inline constexpr char tutorial_noText[] =
+    "IT'S TIME TO TAKE THAT DRIVE TOWARDS THE CHAMPIONSHIP. LET'S GET YOUR SEASON STARTED!";
 
 // Ids in the menu's stack of open windows.
 inline constexpr char exitString[] = "Exit";

@@ -12,71 +12,74 @@ namespace tevra {
 
 /// The build and stance of each role, and the numbers that go with each clip.
 struct AnimationData {
-struct PlayerData {
-PlayEditorEnums::Team Team{};
-PlayEditorEnums::TeamPlayers Role{};
-int _minjerseyNumber = 0;
-int _maxjerseyNumber = 0;  ///< Excluded.
-float _MinHeight = 0;
-float _MaxHeight = 0;
-AnimationEnums::StanceIntInum WhichStance{};
-PlayEditorEnums::BodyType MyBodyType{};
+  struct PlayerData {
+    PlayEditorEnums::Team Team{};
+    PlayEditorEnums::TeamPlayers Role{};
+    int _minjerseyNumber = 0;
+    int _maxjerseyNumber = 0;  ///< Excluded.
+    float _MinHeight = 0;
+    float _MaxHeight = 0;
+    AnimationEnums::StanceIntInum WhichStance{};
+    PlayEditorEnums::BodyType MyBodyType{};
 
-TEVRA_JSON_FIELDS(Team, Role, _minjerseyNumber, _maxjerseyNumber, _MinHeight, _MaxHeight, WhichStance, MyBodyType)
-};
+    TEVRA_JSON_FIELDS(Team, Role, _minjerseyNumber, _maxjerseyNumber, _MinHeight, _MaxHeight, WhichStance,
+                      MyBodyType)
+  };
 
-struct PlayerAnimationData {
-std::vector<PlayerData> playerDatas;
+  struct PlayerAnimationData {
+    std::vector<PlayerData> playerDatas;
 
-TEVRA_JSON_FIELDS(playerDatas)
-};
+    TEVRA_JSON_FIELDS(playerDatas)
+  };
 
-struct CatchData {
-platform::Vec3 Pos{};  ///< Where the hands meet the ball, local to the receiver.
-float DistanceCheck = 0;  ///< The ball's distance at which the clip starts.
+  struct CatchData {
+    platform::Vec3 Pos{};     ///< Where the hands meet the ball, local to the receiver.
+    float DistanceCheck = 0;  ///< The ball's distance at which the clip starts.
 
-TEVRA_JSON_FIELDS(Pos, DistanceCheck)
-};
+    TEVRA_JSON_FIELDS(Pos, DistanceCheck)
+  };
 
-struct NavMeshData {
-float Speed = 0;  ///< 0 leaves the agent's speed as it is.
+  struct NavMeshData {
+    float Speed = 0;  ///< 0 leaves the agent's speed as it is.
 
-TEVRA_JSON_FIELDS(Speed)
-};
+    TEVRA_JSON_FIELDS(Speed)
+  };
 
-struct TackleData {
-platform::Vec3 TargetPos{};  ///< The point of contact, local to the ball carrier.
+  struct TackleData {
+    platform::Vec3 TargetPos{};  ///< The point of contact, local to the ball carrier.
 
-TEVRA_JSON_FIELDS(TargetPos)
-};
+    TEVRA_JSON_FIELDS(TargetPos)
+  };
 
-struct Clip {
-std::string AnimationClip;  ///< The name of one of the players' clips.
-float ClipLength = 0;  ///< In seconds.
-AnimationEnums::TriggerEnums Trigger{};
-AnimationData::CatchData CatchData;
-AnimationData::NavMeshData NavMeshData;
-TackleData tackleData;
+  struct Clip {
+    std::string AnimationClip;  ///< The name of one of the players' clips.
+    float ClipLength = 0;       ///< In seconds.
+    AnimationEnums::TriggerEnums Trigger{};
+    AnimationData::CatchData CatchData;
+    AnimationData::NavMeshData NavMeshData;
+    TackleData tackleData;
 
-TEVRA_JSON_FIELDS(AnimationClip, ClipLength, Trigger, CatchData, NavMeshData, tackleData)
-};
+    TEVRA_JSON_FIELDS(AnimationClip, ClipLength, Trigger, CatchData, NavMeshData, tackleData)
+  };
 
-struct AnimationClipData {
-std::vector<Clip> clips;
+  struct AnimationClipData {
+    std::vector<Clip> clips;
 
-TEVRA_JSON_FIELDS(clips)
-};
+    TEVRA_JSON_FIELDS(clips)
+  };
 
-PlayerAnimationData playerAnimationData;
-AnimationClipData animationClipData;
+  PlayerAnimationData playerAnimationData;
+  AnimationClipData animationClipData;
 
-TEVRA_JSON_FIELDS(playerAnimationData, animationClipData)
+  TEVRA_JSON_FIELDS(playerAnimationData, animationClipData)
 };
 
 /// A data asset without fields.
 struct PlayerCatchData {
-template <class Mapper>
-void MapFields(Mapper& mapper) { mapper.Fields(""); }
+  template <class Mapper>
+  void MapFields(Mapper& mapper) {
+    mapper.Fields("");
+  }
 };
 
 }  // namespace tevra

@@ -24,7 +24,8 @@ std::vector<const TeamRow*> GameVariableData::TevraTeams::OfLevel(EnumData::type
   return {};
 }
 
-const TeamRow* GameVariableData::TevraTeams::Find(EnumData::typesOfDifficulty level, const std::string& name) const {
+const TeamRow* GameVariableData::TevraTeams::Find(EnumData::typesOfDifficulty level,
+                                                  const std::string& name) const {
   for (const auto& teams : {OfLevel(level), AsTeamRows(PlayOffteam)}) {
     for (const TeamRow* team : teams) {
       if (team->nameOfTeam == name) return team;

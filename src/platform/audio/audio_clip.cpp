@@ -56,7 +56,8 @@ std::vector<std::int16_t> DecodeSamples(const MediaBytes& bytes) {
   const std::pair layout{frame->format, frame->ch_layout.nb_channels};
   std::vector<std::int16_t> samples;
   for (; frame && samples.size() < kMostSamples; frame = stream.Next()) {
-    if (layout != std::pair{frame->format, frame->ch_layout.nb_channels}) throw MediaError("its sound changes form");
+    if (layout != std::pair{frame->format, frame->ch_layout.nb_channels})
+      throw MediaError("its sound changes form");
     Append(resampler.get(), frame, samples);
   }
   Append(resampler.get(), nullptr, samples);

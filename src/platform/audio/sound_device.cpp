@@ -13,8 +13,13 @@ namespace {
 /// Long enough for a click to be decoded, so that it sounds in the frame that asked for it.
 constexpr std::chrono::milliseconds kFirstWait(6);
 
-constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                      ALC_FREQUENCY, kSampleRate, 0};
+constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY,
+                                      kSampleRate,
+                                      0};
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/engine.h"
 
-
 namespace tevra::platform {
 
 /// One clip sounding on the device, until this is destroyed.
@@ -27,15 +26,15 @@ class Voice {
   unsigned source_ = 0;
 };
 
-/// Where sound goes, as EngineConfig::sound says. The game never asks it anything, so a run is the same with or
-/// without a device.
+/// Where sound goes, as EngineConfig::sound says. The game never asks it anything, so a run is the same with
+/// or without a device.
 class SoundDevice : public EngineService {
  public:
   SoundDevice();
   ~SoundDevice() override;
 
-  /// Null when there is no device, and while the clip is being decoded in the background. The clip must outlive
-  /// the voice.
+  /// Null when there is no device, and while the clip is being decoded in the background. The clip must
+  /// outlive the voice.
   std::unique_ptr<Voice> MakeVoice(const std::shared_ptr<AudioClip>& clip);
 
   /// With SoundOutput::Loopback, what was mixed since the last call: left and right in turn, from -1 to 1.

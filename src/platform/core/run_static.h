@@ -14,7 +14,8 @@ void ResetRunStatics();
 template <class T>
 class RunStatic {
  public:
-  explicit RunStatic(T initial = {}) : value_(initial) {
+  RunStatic() : RunStatic(T{}) {}
+  explicit RunStatic(T initial) : value_(initial) {
     AtEveryRunStart([this, initial] { value_ = initial; });
   }
   RunStatic(const RunStatic&) = delete;

@@ -14,7 +14,9 @@ namespace {
 
 enum Way { kDecrypt = 0, kEncrypt = 1 };
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* In(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 void Require(bool holds, const char* failure) {
@@ -33,7 +35,8 @@ std::string Aes(Way way, std::string_view input, std::string_view key, std::stri
   std::string output(input.size() + kAesBlockBytes, '\0');
   int body = 0;
   int last = 0;
-  Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(iv), way) == 1 &&
+  Require(context &&
+              EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(iv), way) == 1 &&
               EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) == 1,
           "the cipher is not available");
   Require(EVP_CipherFinal_ex(context.get(), Out(output) + body, &last) == 1,

@@ -17,7 +17,9 @@ void Require(bool holds, const char* failure) {
   if (!holds) throw MediaError(failure);
 }
 
-std::int64_t StartOf(const AVStream& stream) { return stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time; }
+std::int64_t StartOf(const AVStream& stream) {
+  return stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
+}
 
 }  // namespace
 
@@ -75,7 +77,9 @@ std::int64_t MediaStream::Move(void* self, std::int64_t offset, int from) {
   return offset;
 }
 
-double MediaStream::Duration() const { return static_cast<double>(stream_->duration) * av_q2d(stream_->time_base); }
+double MediaStream::Duration() const {
+  return static_cast<double>(stream_->duration) * av_q2d(stream_->time_base);
+}
 
 double MediaStream::TimeOf(const AVFrame& frame) const {
   return (static_cast<double>(frame.best_effort_timestamp) - static_cast<double>(StartOf(*stream_))) *
@@ -113,7 +117,8 @@ const AVFrame* MediaStream::Next() {
 
 void MediaStream::Seek(double seconds) {
   const auto stamp = StartOf(*stream_) + static_cast<std::int64_t>(seconds / av_q2d(stream_->time_base));
-  Require(av_seek_frame(format_.get(), stream_->index, stamp, AVSEEK_FLAG_BACKWARD) >= 0, "it cannot be searched");
+  Require(av_seek_frame(format_.get(), stream_->index, stamp, AVSEEK_FLAG_BACKWARD) >= 0,
+          "it cannot be searched");
   if (codec_) avcodec_flush_buffers(codec_.get());
 }
 

@@ -38,7 +38,8 @@ std::string Escape(const std::string& text) {
 
 std::string Encode(const FieldMap& form) {
   std::string body;
-  for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+  for (const auto& [name, value] : form)
+    body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
   return body;
 }
 
@@ -76,7 +77,8 @@ struct Transfer::Connection {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name look-up.
     if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    // The system's folder of certificates is read as needed; parsing its one big file would cost several frames.
+    // The system's folder of certificates is read as needed; parsing its one big file would cost several
+    // frames.
     char* system_folder = nullptr;
     curl_easy_getinfo(easy, CURLINFO_CAPATH, &system_folder);
     const std::string ca_file = Setting("ca_file");
@@ -166,7 +168,9 @@ float Transfer::Progress() const {
   if (!connection_) return Failed() ? 0.0f : 1.0f;
   curl_off_t total = 0;
   curl_easy_getinfo(connection_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-  return total > 0 ? std::min(1.0f, static_cast<float>(connection_->received.size()) / static_cast<float>(total)) : 0;
+  return total > 0
+             ? std::min(1.0f, static_cast<float>(connection_->received.size()) / static_cast<float>(total))
+             : 0;
 }
 
 void Transfer::Finish(std::string error) {

@@ -26,8 +26,8 @@ struct HttpRequest {
 ///   Transfer download(url);
 ///   while (!download.IsDone()) co_await NextFrame();
 ///
-/// Certificates are always verified, against the system's and the one in the setting "ca_file". A transfer fails
-/// when nothing moves for "http_timeout" seconds of the wall clock. Destroying it cancels it.
+/// Certificates are always verified, against the system's and the one in the setting "ca_file". A transfer
+/// fails when nothing moves for "http_timeout" seconds of the wall clock. Destroying it cancels it.
 class Transfer {
  public:
   explicit Transfer(const HttpRequest& request);

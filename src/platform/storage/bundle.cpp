@@ -51,7 +51,8 @@ void Bundle::Open() {
 
 std::string Bundle::ReadEntry(std::uint64_t index) const {
   const std::uint64_t size = EntrySize(archive_, index);
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_, index, 0), zip_fclose);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive_, index, 0),
+                                                               zip_fclose);
   std::string bytes(size, '\0');
   char beyond = 0;
   if (!file || zip_fread(file.get(), bytes.data(), size) != static_cast<zip_int64_t>(size) ||
@@ -61,7 +62,8 @@ std::string Bundle::ReadEntry(std::uint64_t index) const {
   return bytes;
 }
 
-std::optional<std::string> Bundle::Read(const std::string& name, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Bundle::Read(const std::string& name,
+                                        std::initializer_list<std::string_view> extensions) {
   if (!archive_) return std::nullopt;
   for (const std::string_view extension : extensions) {
     const zip_int64_t index = zip_name_locate(archive_, (name + std::string(extension)).c_str(), 0);

@@ -9,8 +9,9 @@ struct zip;
 
 namespace tevra::platform {
 
-/// Downloadable content: a zip archive of resources. `bundle->Find<Texture>("Team")` reads "Team.png" in it. A name
-/// that the archive lacks is looked for among the packaged resources, so its models can refer to those.
+/// Downloadable content: a zip archive of resources. `bundle->Find<Texture>("Team")` reads "Team.png" in it.
+/// A name that the archive lacks is looked for among the packaged resources, so its models can refer to
+/// those.
 class Bundle : public ResourceStore {
  public:
   /// Null, with a line in the log, unless the bytes are a zip archive whose entries are all whole.

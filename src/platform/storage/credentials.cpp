@@ -13,7 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const SecretSchema kSchema = {
-    "org.tevra.Credential", SECRET_SCHEMA_NONE, {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+    "org.tevra.Credential",
+    SECRET_SCHEMA_NONE,
+    {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 constexpr char kMachineIdFile[] = "/etc/machine-id";
 
 bool KeyringAllowed() { return Setting("keyring") != "off"; }
@@ -32,29 +34,32 @@ void WriteToFile(const std::string& name, const std::string& secret) {
   fs::permissions(Folder(), fs::perms::owner_all);
   const std::string salt = SecureRandomBytes(kAesKeyBytes);
   const std::string iv = SecureRandomBytes(kAesBlockBytes);
-  WriteFile(FileOf(name), salt + iv + AesEncrypt(Sha256(secret) + secret, FileKey(salt), iv), FileAccess::OwnerOnly);
+  WriteFile(FileOf(name), salt + iv + AesEncrypt(Sha256(secret) + secret, FileKey(salt), iv),
+            FileAccess::OwnerOnly);
 }
 
 std::string ReadFromFile(const std::string& name) {
   const std::string bytes = ReadFile(FileOf(name));
-  const std::string plain = AesDecrypt(bytes.substr(kAesKeyBytes + kAesBlockBytes), FileKey(bytes.substr(0, kAesKeyBytes)),
-                                       bytes.substr(kAesKeyBytes, kAesBlockBytes));
+  const std::string plain =
+      AesDecrypt(bytes.substr(kAesKeyBytes + kAesBlockBytes), FileKey(bytes.substr(0, kAesKeyBytes)),
+                 bytes.substr(kAesKeyBytes, kAesBlockBytes));
   std::string secret = plain.substr(Sha256("").size());
   if (!plain.starts_with(Sha256(secret))) throw CryptoError("the file is damaged");
   return secret;
 }
 
 std::string ReadFromKeyring(const std::string& name) {
-  char* found = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", PersistentDataPath().c_str(), "name",
-                                            name.c_str(), nullptr);
+  char* found = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder",
+                                            PersistentDataPath().c_str(), "name", name.c_str(), nullptr);
   std::string secret = found ? found : "";
   secret_password_free(found);
   return secret;
 }
 
 bool WriteToKeyring(const std::string& name, const std::string& secret) {
-  return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tevra", secret.c_str(), nullptr, nullptr,
-                                    "folder", PersistentDataPath().c_str(), "name", name.c_str(), nullptr);
+  return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tevra", secret.c_str(), nullptr,
+                                    nullptr, "folder", PersistentDataPath().c_str(), "name", name.c_str(),
+                                    nullptr);
 }
 
 }  // namespace
@@ -86,8 +91,8 @@ bool WriteCredential(const std::string& name, const std::string& secret) {
 
 void DeleteCredential(const std::string& name) {
   if (KeyringAllowed()) {
-    secret_password_clear_sync(&kSchema, nullptr, nullptr, "folder", PersistentDataPath().c_str(), "name", name.c_str(),
-                               nullptr);
+    secret_password_clear_sync(&kSchema, nullptr, nullptr, "folder", PersistentDataPath().c_str(), "name",
+                               name.c_str(), nullptr);
   }
   DeleteFile(FileOf(name));
 }

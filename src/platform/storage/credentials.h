@@ -2,8 +2,8 @@
 
 #include <string>
 
-// Protected storage for passwords, one set for each data folder. It is the desktop's secret service; where there
-// is none, or the setting "keyring" is "off", it is an encrypted file that only its owner can read.
+// Protected storage for passwords, one set for each data folder. It is the desktop's secret service; where
+// there is none, or the setting "keyring" is "off", it is an encrypted file that only its owner can read.
 
 namespace tevra::platform {
 

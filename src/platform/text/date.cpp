@@ -26,11 +26,14 @@ char LocalSeparator() {
 }  // namespace
 
 Date Date::Today() {
-  const std::tm local = fmt::localtime(chrono::system_clock::to_time_t(Engine::Current().config().wall_clock()));
+  const std::tm local =
+      fmt::localtime(chrono::system_clock::to_time_t(Engine::Current().config().wall_clock()));
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-DayOfWeek Date::Weekday() const { return static_cast<DayOfWeek>(chrono::weekday(DaysOf(*this)).c_encoding()); }
+DayOfWeek Date::Weekday() const {
+  return static_cast<DayOfWeek>(chrono::weekday(DaysOf(*this)).c_encoding());
+}
 
 Date Date::AddDays(int days) const {
   const chrono::year_month_day sum(DaysOf(*this) + chrono::days(days));

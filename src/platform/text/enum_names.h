@@ -15,7 +15,9 @@
 namespace tevra::platform {
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumNameList(value); };
+concept NamedEnum = requires(E value) {
+  EnumNameList(value);
+};
 
 /// Cuts the first name off a comma-separated list.
 constexpr std::string_view TakeListedName(std::string_view& list) {

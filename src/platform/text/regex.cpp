@@ -9,7 +9,9 @@
 namespace tevra::platform {
 namespace {
 
-PCRE2_SPTR Units(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
+PCRE2_SPTR Units(std::string_view text) {
+  return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data());
+}
 
 }  // namespace
 
@@ -22,14 +24,16 @@ Regex::Regex(std::string_view pattern) {
   code_ = std::shared_ptr<pcre2_code>(code, pcre2_code_free);
 }
 
-bool Regex::MatchesWhole(std::string_view text) const { return Match(text, PCRE2_ANCHORED | PCRE2_ENDANCHORED); }
+bool Regex::MatchesWhole(std::string_view text) const {
+  return Match(text, PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+}
 
 bool Regex::FoundIn(std::string_view text) const { return Match(text, 0); }
 
 bool Regex::Match(std::string_view text, std::uint32_t options) const {
   pcre2_match_data* match = pcre2_match_data_create(1, nullptr);
-  const int result =
-      pcre2_match(static_cast<pcre2_code*>(code_.get()), Units(text), text.size(), 0, options, match, nullptr);
+  const int result = pcre2_match(static_cast<pcre2_code*>(code_.get()), Units(text), text.size(), 0, options,
+                                 match, nullptr);
   pcre2_match_data_free(match);
   return result >= 0;
 }
