@@ -11,12 +11,10 @@ struct IkGoals {
     Quat rotation;
     float position_weight = 0;
     float rotation_weight = 0;
-    bool operator==(const Hand&) const = default;
   };
   struct Point {
     Vec3 position;
     float weight = 0;
-    bool operator==(const Point&) const = default;
   };
 
   Hand left_hand, right_hand;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/animation/clip.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 namespace tevra::platform {

@@ -31,8 +31,6 @@ class Collider : public Rostered<Collider> {
  private:
   friend class PhysicsWorld;
   void OnCreate() override;
-
-  Ref<class RigidBody> body_;
 };
 
 /// Lets the object fall and bounce with the shape of its collider, unless it is kinematic: then code moves
@@ -58,6 +56,10 @@ class RigidBody : public Rostered<RigidBody> {
  private:
   friend class PhysicsWorld;
   void OnCreate() override;
+  void Update() override;
+  /// Starts afresh from the object's place if other code has moved it.
+  void FollowObject();
+  void Show(const Pose& pose);
 
   // The object is shown between its last two physics poses, so that it moves smoothly at any frame rate.
   Pose previous_, present_;

@@ -78,9 +78,9 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::RunPhysics() {
+  double& debt = clock_.physics_debt;
   const float frame_delta = std::exchange(clock_.delta, kPhysicsStepSeconds);
-  for (physics_debt_ += frame_delta; physics_debt_ >= kPhysicsStepSeconds;
-       physics_debt_ -= kPhysicsStepSeconds) {
+  for (debt += frame_delta; debt >= kPhysicsStepSeconds; debt -= kPhysicsStepSeconds) {
     world_->RunPhysicsSteps();
     TellServices(&EngineService::PhysicsStep);
   }

@@ -42,6 +42,8 @@ struct FrameClock {
   float delta = 0;
   float real_delta = 0;
   float scale = 1;
+  /// Game time that the physics has yet to step through: less than one step.
+  double physics_debt = 0;
 };
 
 /// A facility that lasts for the run. `Service<T>()` makes it at its first use; they end in the opposite
@@ -105,7 +107,6 @@ class Engine {
   static inline size_t service_slots_ = 0;
   EngineConfig config_;
   FrameClock clock_;
-  double physics_debt_ = 0;
   Random random_;
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<EngineService>> services_;

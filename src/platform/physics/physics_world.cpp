@@ -1,0 +1,209 @@
+#include "platform/physics/physics_world.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletDynamicsCommon.h>
+#include <algorithm>
+#include <deque>
+
+#include "platform/scene/guard.h"
+
+namespace tevra::platform {
+namespace {
+
+constexpr float kBoxMargin = 0.005f;
+constexpr float kRollingFriction = 0.05f;
+
+btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+btTransform ToBullet(Vec3 position, Quat rotation) {
+  return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+
+Vec3 HalfSize(const Collider& collider) {
+  return glm::abs(collider.size * collider.object().WorldPose().scale) / 2.0f;
+}
+
+/// A collider as Bullet sees it at this moment.
+class Placed {
+ public:
+  explicit Placed(const Collider& collider)
+      : transform(ToBullet(collider.object().ToWorld(collider.centre), collider.object().Rotation())),
+        box_(ToBullet(HalfSize(collider))),
+        sphere_(HalfSize(collider).x),
+        is_box_(collider.shape == Collider::Shape::Box) {
+    box_.setMargin(kBoxMargin);
+  }
+  btConvexShape* shape() { return is_box_ ? static_cast<btConvexShape*>(&box_) : &sphere_; }
+
+  btTransform transform;
+
+ private:
+  btBoxShape box_;
+  btSphereShape sphere_;
+  bool is_box_;
+};
+
+/// The box around a collider, along the world's axes.
+struct Bounds {
+  explicit Bounds(Collider& bounded) : collider(&bounded), centre(bounded.object().ToWorld(bounded.centre)) {
+    const glm::mat3 axes = glm::mat3_cast(bounded.object().Rotation());
+    reach = glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * HalfSize(bounded);
+  }
+  bool Meets(const Bounds& other) const {
+    return std::abs(centre.x - other.centre.x) <= reach.x + other.reach.x &&
+           std::abs(centre.z - other.centre.z) <= reach.z + other.reach.z &&
+           std::abs(centre.y - other.centre.y) <= reach.y + other.reach.y;
+  }
+
+  Collider* collider;
+  Vec3 centre, reach;
+};
+
+bool Overlap(const Collider& first, const Collider& second) {
+  Placed a(first), b(second);
+  btGjkEpaSolver2::sResults result;
+  // The distance is between the shapes without their margins, and a sphere is all margin.
+  if (!btGjkEpaSolver2::Distance(a.shape(), a.transform, b.shape(), b.transform, {1, 0, 0}, result))
+    return true;
+  return result.distance <= a.shape()->getMargin() + b.shape()->getMargin();
+}
+
+bool HasBody(const Collider& collider) {
+  return std::ranges::any_of(RigidBody::All(),
+                             [&](RigidBody* body) { return &body->object() == &collider.object(); });
+}
+
+}  // namespace
+
+struct Dynamics {
+  btDefaultCollisionConfiguration configuration{SmallPools()};
+  btCollisionDispatcher dispatcher{&configuration};
+  btSimpleBroadphase broadphase{256};
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : dynamics_(std::make_unique<Dynamics>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::PhysicsStep() {
+  for (RigidBody* body : RigidBody::All()) {
+    if (!body->kinematic) Simulate(*body);
+  }
+  const std::vector<Contact> before = std::exchange(contacts_, FindContacts());
+  for (const Contact& contact : contacts_) {
+    const bool known = std::ranges::find(before, contact) != before.end();
+    Report(contact, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+  }
+  for (const Contact& contact : before) {
+    if (std::ranges::find(contacts_, contact) == contacts_.end()) Report(contact, &Component::OnTriggerExit);
+  }
+}
+
+// The scene is the only record of where things are: Bullet is given the body and what lies near it for one
+// step.
+void PhysicsWorld::Simulate(RigidBody& body) {
+  body.FollowObject();
+  body.Show(body.present_);
+  Collider& collider = *body.object().Get<Collider>();
+  Bounds swept(collider);
+  swept.reach += Length(body.velocity) * kPhysicsStepSeconds + 0.1f;
+
+  std::deque<Placed> shapes;
+  std::deque<btRigidBody> bodies;
+  const auto add = [&](const Collider& source, float mass) -> btRigidBody& {
+    Placed& placed = shapes.emplace_back(source);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, placed.shape());
+    if (mass > 0) placed.shape()->calculateLocalInertia(mass, info.m_localInertia);
+    info.m_startWorldTransform = placed.transform;
+    // Bullet multiplies the two surfaces' values, so those of the fixed one are 1.
+    info.m_restitution = mass > 0 ? body.bounciness : 1;
+    info.m_friction = mass > 0 ? body.friction : 1;
+    info.m_rollingFriction = mass > 0 ? kRollingFriction : 0;
+    dynamics_->world.addRigidBody(&bodies.emplace_back(info));
+    return bodies.back();
+  };
+  btRigidBody& moving = add(collider, body.mass);
+  for (Collider* other : Collider::All()) {
+    if (!other->is_trigger && other != &collider && swept.Meets(Bounds(*other))) add(*other, 0);
+  }
+  moving.setGravity({0, body.use_gravity ? -kGravity : 0, 0});
+  moving.setLinearVelocity(ToBullet(body.velocity));
+  moving.setAngularVelocity(ToBullet(body.angular_velocity));
+  moving.setDamping(body.drag, body.angular_drag);
+  dynamics_->world.stepSimulation(kPhysicsStepSeconds, 0);
+  for (btRigidBody& added : bodies) dynamics_->world.removeRigidBody(&added);
+
+  body.velocity = FromBullet(moving.getLinearVelocity());
+  body.angular_velocity = FromBullet(moving.getAngularVelocity());
+  const btQuaternion turn = moving.getOrientation();
+  const Quat rotation(turn.w(), turn.x(), turn.y(), turn.z());
+  const Vec3 position =
+      FromBullet(moving.getCenterOfMassPosition()) - rotation * (collider.centre * body.present_.scale);
+  body.previous_ = std::exchange(body.present_, Pose{position, rotation, body.present_.scale});
+  body.Show(body.present_);
+}
+
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
+  if (RigidBody::All().empty()) return {};
+  // Those with a body come first, and only they look for partners.
+  std::vector<Bounds> all;
+  all.reserve(Collider::All().size());
+  for (Collider* collider : Collider::All()) all.emplace_back(*collider);
+  const auto fixed =
+      std::stable_partition(all.begin(), all.end(), [](const Bounds& b) { return HasBody(*b.collider); });
+
+  std::vector<Contact> contacts;
+  for (auto a = all.begin(); a != fixed; ++a) {
+    for (auto b = a + 1; b != all.end(); ++b) {
+      if (!a->Meets(*b) || !(a->collider->is_trigger || b->collider->is_trigger)) continue;
+      if (&a->collider->object() == &b->collider->object() || !Overlap(*a->collider, *b->collider)) continue;
+      contacts.emplace_back(a->collider, b->collider);
+    }
+  }
+  return contacts;
+}
+
+void PhysicsWorld::Report(const Contact& contact, void (Component::*callback)(Collider&)) {
+  const auto tell = [callback](Ref<Collider> own, Ref<Collider> other) {
+    if (!own || !other || !own->IsLive() || !other->IsLive()) return;
+    for (const Ref<Component>& component : own->object().Components()) {
+      if (component->IsLive()) Guarded(TypeOf(*component), [&] { (component.Get()->*callback)(*other); });
+    }
+  };
+  tell(contact.first, contact.second);
+  tell(contact.second, contact.first);
+}
+
+std::optional<RayHit> RayCast(const Ray& ray, float reach, uint32_t layers) {
+  std::optional<RayHit> nearest;
+  for (Collider* collider : Collider::All()) {
+    if (!(layers >> collider->object().layer & 1)) continue;
+    // Bullet's test loses small shapes on a long ray, so it is given only the stretch that passes this one.
+    const Bounds bounds(*collider);
+    const float abreast = glm::dot(bounds.centre - ray.origin, ray.direction),
+                margin = Length(bounds.reach) + 0.1f;
+    const float start = std::max(abreast - margin, 0.0f);
+    const float end = std::min(abreast + margin, nearest ? nearest->distance : reach);
+    if (start >= end) continue;
+    const Vec3 from = ray.origin + ray.direction * start, to = ray.origin + ray.direction * end;
+    Placed placed(*collider);
+    btCollisionObject object;
+    btCollisionWorld::ClosestRayResultCallback result(ToBullet(from), ToBullet(to));
+    btCollisionWorld::rayTestSingle(ToBullet(from, {}), ToBullet(to, {}), &object, placed.shape(),
+                                    placed.transform, result);
+    if (!result.hasHit()) continue;
+    nearest =
+        RayHit{collider, FromBullet(result.m_hitPointWorld), Lerp(start, end, result.m_closestHitFraction)};
+  }
+  return nearest;
+}
+
+}  // namespace tevra::platform

@@ -1,0 +1,17 @@
+// The meshes that the renderer makes for itself.
+#pragma once
+
+#include "platform/render/scene_view.h"
+
+namespace tevra::platform {
+
+/// Every line that the view shows, in world space and coloured by vertex.
+Mesh LineMesh(const SceneView& view);
+/// Every ground shadow that the view shows, in world space, to be drawn with ShadowSpot.
+Mesh ShadowMesh(const SceneView& view);
+/// A round spot that fades to its edge.
+Pixels ShadowSpot();
+/// One quad a spectator, in runs by sector of the stadium so that those out of sight can be left out.
+Mesh CrowdMesh(const Crowd& crowd);
+
+}  // namespace tevra::platform

@@ -1,0 +1,156 @@
+// The GLSL of the 3D scene. Colours leave the shaders multiplied by their opacity.
+#pragma once
+
+namespace tevra::platform::shaders {
+
+inline constexpr const char* kLighting = R"(
+uniform vec3 u_eye, u_to_light;
+uniform vec4 u_light, u_sky, u_ground, u_rim;
+uniform float u_gloss;
+
+// `diffuse` multiplies the surface's colour and `shine` is added to it.
+void Illuminate(vec3 normal, vec3 to_eye, out vec3 diffuse, out vec3 shine) {
+  float facing = dot(normal, u_to_light);
+  diffuse = mix(u_ground.rgb, u_sky.rgb, normal.y * 0.5 + 0.5) + u_light.rgb * max(facing * 0.85 + 0.15, 0.0);
+  float highlight = pow(max(dot(normal, normalize(u_to_light + to_eye)), 0.0), 8.0 + 70.0 * u_gloss * u_gloss);
+  float edge = 1.0 - abs(dot(normal, to_eye));
+  shine = u_light.rgb * highlight * u_gloss + u_rim.rgb * edge * edge * edge * (normal.y * 0.4 + 0.6);
+}
+)";
+
+inline constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_joints;
+layout(location = 5) in vec4 a_weights;
+uniform mat4 u_to_clip, u_to_world;
+uniform vec4 u_color, u_uv;
+out vec2 v_uv;
+out vec4 v_color;
+#if defined(LIT_PIXELS)
+out vec3 v_normal, v_world;
+#elif defined(LIT_VERTICES)
+out vec3 v_shine;
+#endif
+
+#ifdef SKINNED
+uniform vec4 u_bones[96];
+vec4 Row(ivec4 at) {
+  return u_bones[at.x] * a_weights.x + u_bones[at.y] * a_weights.y + u_bones[at.z] * a_weights.z +
+         u_bones[at.w] * a_weights.w;
+}
+#endif
+
+void main() {
+#ifdef SKINNED
+  ivec4 at = ivec4(a_joints) * 3;
+  mat3x4 rows = mat3x4(Row(at), Row(at + 1), Row(at + 2));
+  vec3 world = vec4(a_position, 1.0) * rows;
+  vec3 normal = vec4(a_normal, 0.0) * rows;
+#else
+  vec3 world = (u_to_world * vec4(a_position, 1.0)).xyz;
+  vec3 normal = mat3(u_to_world) * a_normal;
+#endif
+  gl_Position = u_to_clip * vec4(world, 1.0);
+  v_uv = a_uv * u_uv.xy + u_uv.zw;
+  v_color = a_color * u_color;
+#if defined(LIT_PIXELS)
+  v_normal = normal;
+  v_world = world;
+#elif defined(LIT_VERTICES)
+  vec3 diffuse;
+  Illuminate(normalize(normal), normalize(u_eye - world), diffuse, v_shine);
+  v_color.rgb *= diffuse;
+#endif
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+uniform sampler2D u_texture, u_bumps;
+in vec2 v_uv;
+in vec4 v_color;
+#if defined(LIT_PIXELS)
+in vec3 v_normal, v_world;
+#elif defined(LIT_VERTICES)
+in vec3 v_shine;
+#endif
+out vec4 o_color;
+
+#ifdef BUMPED
+// The meshes carry no tangents, so they are worked out from how the picture lies on the surface.
+vec3 Bumped(vec3 normal) {
+  vec3 across = cross(dFdy(v_world), normal), along = cross(normal, dFdx(v_world));
+  vec3 u = across * dFdx(v_uv.x) + along * dFdy(v_uv.x), v = across * dFdx(v_uv.y) + along * dFdy(v_uv.y);
+  vec3 bump = texture(u_bumps, v_uv).xyz * 2.0 - 1.0;
+  return normalize((u * bump.x + v * bump.y) * inversesqrt(max(max(dot(u, u), dot(v, v)), 1e-30)) + normal * bump.z);
+}
+#endif
+
+void main() {
+  vec4 color = v_color;
+#ifdef TEXTURED
+  vec4 texel = texture(u_texture, v_uv);
+#ifdef CUTOUT
+  if (texel.a < 0.5) discard;
+  texel /= texel.a;
+#endif
+  color *= texel;
+#endif
+#if defined(LIT_PIXELS)
+  vec3 normal = normalize(v_normal), diffuse, shine;
+#ifdef BUMPED
+  normal = Bumped(normal);
+#endif
+  Illuminate(normal, normalize(u_eye - v_world), diffuse, shine);
+  color.rgb = color.rgb * diffuse + shine * color.a;
+#elif defined(LIT_VERTICES)
+  color.rgb += v_shine * color.a;
+#endif
+#ifdef BLENDED
+  o_color = vec4(color.rgb * v_color.a, color.a);
+#else
+  o_color = vec4(color.rgb, 1.0);
+#endif
+}
+)";
+
+// A spectator's four corners share his values: his dye as the normal, and his row, speed and phase as the
+// weights.
+inline constexpr const char* kCrowdVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_dye;
+layout(location = 2) in vec2 a_corner;
+layout(location = 3) in vec4 a_light;
+layout(location = 5) in vec4 a_cheer;
+uniform mat4 u_to_clip;
+uniform vec2 u_grid;
+uniform float u_frame;
+out vec2 v_uv;
+flat out vec3 v_dye, v_light;
+
+void main() {
+  float frame = floor(mod(u_frame * a_cheer.y + a_cheer.z, u_grid.x));
+  v_uv = (vec2(frame, a_cheer.x) + a_corner) / u_grid * vec2(0.5, 1.0);
+  v_dye = a_dye;
+  v_light = a_light.rgb;
+  gl_Position = u_to_clip * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* kCrowdFragment = R"(
+uniform sampler2D u_texture;
+in vec2 v_uv;
+flat in vec3 v_dye, v_light;
+out vec4 o_color;
+
+void main() {
+  vec4 figure = texture(u_texture, v_uv);
+  float clothing = texture(u_texture, v_uv + vec2(0.5, 0.0)).r;
+  if (figure.a < 0.4) discard;
+  o_color = vec4(figure.rgb / figure.a * mix(vec3(1.0), v_dye, min(clothing / figure.a, 1.0)) * v_light, 1.0);
+}
+)";
+
+}  // namespace tevra::platform::shaders
