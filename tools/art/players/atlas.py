@@ -20,7 +20,7 @@ HEAD_SPAN = (0.125, -0.135)
 
 # Flat colours.
 SWATCHES = {name: (0.52 + 0.16 * (i % 3), 0.52 + 0.24 * (i // 3), 0.68 + 0.16 * (i % 3), 0.76 + 0.24 * (i // 3))
-            for i, name in enumerate(("mask", "glove", "padding", "white", "trim", "palm"))}
+            for i, name in enumerate(("mask", "glove", "padding", "white", "trim"))}
 
 # In a skin texture.
 FACE = (0.0, 0.0, 1.0, 0.62)

@@ -14,7 +14,7 @@ sys.path[1:1] = [str(ROOT / "tools/art"), str(ROOT / "tools/content")]
 from PIL import Image
 
 import teams
-from figure import athlete, ball
+from figure import athlete, ball, coach
 from figure.builds import BUILDS
 from motion import controllers, library, table
 from paint import numbers, skins, uniforms
@@ -38,13 +38,14 @@ def _save_json(name, value):
 def bake_models():
     for build in BUILDS:
         athlete.save(build, _target(f"Players/{build.name}.glb"))
+    coach.save(_target("Players/Coach.glb"))
     ball.save(_target("Players/Ball.glb"))
 
 
 def _bake_uniform(index, name):
     mascot = teams.MASCOTS[name]
     colors = [tuple(teams.rgb(color)) for color in (mascot.primary, mascot.secondary, mascot.helmet)]
-    emblem = Image.open(mascot.emblem).convert("RGBA") if mascot.emblem.exists() else Image.new("RGBA", (8, 8))
+    emblem = Image.open(mascot.emblem).convert("RGBA")
     for wearer in ("Team", "QB"):
         picture = uniforms.uniform(*colors, emblem, index % _KIT_STYLES, wearer == "QB")
         picture.save(_target(f"TeamData/{name}/Jersey/{wearer}.webp"), quality=90)
@@ -71,7 +72,8 @@ def bake_animation():
     library.save(clips, _target("Players/Clips.glb"))
     _save_json("Players/PlayerController.json", controllers.player())
     _save_json("Players/QBController.json", controllers.quarterback())
-    _save_json("Players/ExtraController.json", controllers.by_clip_name("Players/Clips", clips, "Idle"))
+    _save_json("Players/ExtraController.json", controllers.by_clip_name("Players/Clips", clips))
+    _save_json("Players/CoachController.json", controllers.coach())
     _save_json("Data/AnimationData.json", table.animation_data(clips))
 
 

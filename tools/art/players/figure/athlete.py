@@ -9,7 +9,7 @@ from figure.surface import join
 
 _FAR_BELOW = 0.24
 _KIT_SHARE = 0.5  # a uniform or number texture holds two kits
-_DEFAULT_TEAM = "TeamData/knights"
+_DEFAULT_TEAM = "TeamData/knights"  # worn until the game dresses him
 
 
 def _pieces(build, near):

@@ -41,8 +41,6 @@ _BLENDS = {
     # A pace of 1 is the stroll after the whistle, which only root motion drives.
     "Move": _blend("Speed", {0: "Idle", 1: "Walk", _pace(gaits.JOG): "Jog", _pace(gaits.RUN): "Run",
                              _pace(gaits.SPRINT): "Sprint"}),
-    # Linebackers are given a pace of 2.3 and defensive backs 2.5.
-    "Shuffle": _blend("Speed", {2.3: "ZoneDrop", 2.5: "Backpedal"}),
     "Creep": _blend("CreepBF", {-1: "CreepBack", 0: _blend("CreepLR", {-1: "ShuffleLeft", 0: "Ready", 1: "ShuffleRight"}),
                                 1: "CreepForward"}),
     "Block": _blend("IsOffence", {0: "BlockDefence", 1: "BlockOffence"}),
@@ -104,20 +102,20 @@ def _controller(base, busy, left_out, gesture_ends=()):
 def player():
     # The game asks for "Move" in the very frame in which a block breaks, so those clips must see themselves out.
     seen_out = [*_CATCHES.values(), "BreakBlock", "BlockBeaten", "Snap"]
-    busy = [*_GROUNDED, *seen_out, "Stumble"]
+    busy = [*_GROUNDED, *seen_out, "Stumble", "Celebrate"]
     base = [
         *(_on("Stance", "CentreSet", 0.3, WhichStance=stance) for stance in _CENTRE_STANCES),
         _on("Stance", "Stance", 0.4, unless=busy), _on("StanceTriggerV2", "Stance", 0.4, unless=busy),
         _after(["CentreSet"], "Stance"), _on("SnapBall", "Snap", 0.05), _after(["Snap"], "PassSet", 0.15),
         _on("Move", "Move", 0.25, unless=busy), _on("Creep", "Creep", 0.3, only=["Stance", "Move"]),
-        _on("StartShuffel", "Shuffle", 0.25, only=["Move", "Stance", "Creep"]),
-        _on("StopShuffel", "Move", 0.35, only=["Shuffle"]),
+        _on("StartShuffel", "Backpedal", 0.25, only=["Move", "Stance", "Creep"]),
+        _on("StopShuffel", "Move", 0.35, only=["Backpedal"]),
         _on("Turn180Left", "CutLeft", 0.15, only=["Move"]), _on("Turn180Right", "CutRight", 0.15, only=["Move"]),
         _after(["CutLeft", "CutRight"], "Move", 0.15, 0.85), _on("Block", "Block", 0.25, unless=_GROUNDED),
         _on("BreakBlock", "BreakBlock", 0.1, IsOffence=0), _on("BreakBlock", "BlockBeaten", 0.1, IsOffence=1),
         _after(["BreakBlock", "BlockBeaten"], "Move", 0.15, 0.9),
         *(_on("Catch", clip, 0.1, unless=_GROUNDED, WhichCatch=number) for number, clip in _CATCHES.items()),
-        _after(_CATCHES.values(), "Move", 0.18, 0.85), *_contact()]
+        _after(_CATCHES.values(), "Move", 0.18, 0.85), _on("Celebrate", "Celebrate", 0.3, unless=_GROUNDED), *_contact()]
     return _controller(base, busy, _QUARTERBACK_ONLY)
 
 
@@ -142,8 +140,15 @@ def quarterback():
     return _controller(base, busy, (), gesture_ends)
 
 
-def by_clip_name(library, clips, default):
+def by_clip_name(library, clips):
     """For figures outside the play: each clip's name is a trigger, and a clip that ends holds its last pose."""
-    layer = {"name": "Base", "weight": 1, "default": default, "states": {name: {"clip": name} for name in clips},
+    layer = {"name": "Base", "weight": 1, "default": "Idle", "states": {name: {"clip": name} for name in clips},
              "transitions": [_on(name, name) for name in clips]}
     return {"clips": library, "parameters": {}, "layers": [layer]}
+
+
+def coach():
+    controller = by_clip_name("Players/Coach", ("Idle", "Talk", "Point"))
+    layer = controller["layers"][0]
+    layer["transitions"] = [_on(name, name, 0.5) for name in layer["states"]] + [_after(["Point"], "Talk", 0.3)]
+    return controller

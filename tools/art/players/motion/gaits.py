@@ -44,8 +44,8 @@ WALK = Gait(1.5, 1.08, 0.60, STANDING.but(hips=(0, 1.045, 0), chest=(2,), head=(
 JOG = Gait(3.8, 0.72, 0.31, _runner(1.015, 9), 0.30, -0.036, (0, 46, 80), arm_swing=(-14, 30))
 RUN = Gait(5.0, 0.65, 0.275, _runner(1.0, 14), 0.42, -0.036, arm_swing=(-10, 44), twist=11)
 SPRINT = Gait(8.0, 0.52, 0.225, _runner(0.98, 20), 0.55, -0.028, (10, 55, 115), arm_swing=(-2, 60), twist=13)
-BACKPEDAL = Gait(3.2, 0.48, 0.42, _PEDALLING, 0.11, -0.014, (34, 6, 30), (0, -1), (14, 27), 84, 4)
-DROP = replace(BACKPEDAL, speed=2.2, period=0.54, duty=0.48, lift=0.08, arm_swing=(16, 16))
+# The coverages in the playbook are laid out for this speed, and for that of the run.
+BACKPEDAL = Gait(2.6, 0.5, 0.45, _PEDALLING, 0.11, -0.014, (34, 6, 30), (0, -1), (14, 27), 84, 4)
 CREEP = Gait(1.7, 0.72, 0.56, READY.but(hips=(0, 0.96, -0.05), pelvis=(20,)).feet(0.18, 0.1), 0.08, -0.008,
              (0, 28, 34), arm_swing=(12, 14), elbow_bend=70, twist=4)
 SIDESTEP = Gait(1.6, 0.44, 0.52, READY.feet(0.31, 0.1), 0.06, -0.012, (10, 14, 16), (1, 0), None, twist=0)
@@ -123,7 +123,7 @@ def clips():
     idle = cycle(2.2, {0: STANDING}).swaying(1, hips=(0.012, 0.004), chest=(-1.4,), hands=(0.006, 0.006, 0.008))
     return {"Idle": idle.swaying(1, 0.3, head=(0, 5), pelvis=(0, 0, 1)), "Walk": striding(WALK), "Jog": striding(JOG),
             "Run": striding(RUN), "Sprint": striding(SPRINT), "Backpedal": striding(BACKPEDAL),
-            "ZoneDrop": striding(DROP), "CreepForward": striding(CREEP),
+            "CreepForward": striding(CREEP),
             "CreepBack": striding(replace(CREEP, heading=(0, -1), foot_pitch=(26, 0, 20))),
             "ShuffleRight": striding(SIDESTEP), "ShuffleLeft": striding(replace(SIDESTEP, heading=(-1, 0))),
             "CutRight": _cut_right(), "CutLeft": _cut_right().mirrored(), "RunToStop": _run_to_stop()}

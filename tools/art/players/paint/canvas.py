@@ -24,6 +24,10 @@ class Canvas:
         """Fills a region and returns its brush. The brush's y runs from span[0] at the top to span[1]."""
         return Brush(self.picture, region, color, span)
 
+    def fill(self, region, color):
+        with self.region(region, color):
+            pass
+
     def finished(self):
         return self.picture.reduce(_OVERSAMPLING)
 

@@ -107,11 +107,10 @@ def _kit_picture(kit, primary, secondary):
     _helmet(canvas, kit, primary, secondary)
     light = lightness(kit.cloth) > 0.5
     swatches = {"mask": (205, 209, 216) if lightness(kit.helmet) < 0.4 else primary, "padding": (14, 14, 17),
-                "glove": _WHITE if kit.quarterback or not light else kit.trim, "white": _WHITE, "trim": kit.trim,
-                "palm": kit.accent}
+                "glove": _WHITE if kit.quarterback or not light else kit.trim, "white": _WHITE,
+                "trim": kit.trim}
     for name, color in swatches.items():
-        with canvas.region(atlas.SWATCHES[name], color):
-            pass
+        canvas.fill(atlas.SWATCHES[name], color)
     return canvas.finished()
 
 
