@@ -22,6 +22,11 @@ Blend BlendOf(const tinygltf::Material& material) {
   return material.alphaMode == "MASK" ? Blend::Cutout : Blend::Opaque;
 }
 
+bool ReachesBeyondPicture(const Vertex& vertex) {
+  constexpr float kSlack = 0.01f;
+  return std::min(vertex.uv.x, vertex.uv.y) < -kSlack || std::max(vertex.uv.x, vertex.uv.y) > 1 + kSlack;
+}
+
 class ModelReader {
  public:
   ModelReader(std::string_view bytes, ResourceStore& store)
@@ -65,6 +70,8 @@ class ModelReader {
     const auto mesh = std::make_shared<Mesh>();
     for (size_t i = 0; i < primitives.size(); ++i) {
       const std::vector<Vertex> vertices = ReadVertices(primitives[i]);
+      const TexturePtr& texture = node.materials[SlotOf(primitives[i], i)].texture;
+      if (texture && std::ranges::any_of(vertices, ReachesBeyondPicture)) texture->repeat = true;
       mesh->Append(SlotOf(primitives[i], i), vertices, ReadIndices(primitives[i], vertices.size()));
     }
     return known = mesh;
