@@ -3,10 +3,17 @@
 #include <GLES3/gl3.h>
 #include <algorithm>
 
+#include "platform/render/multisample_buffer.h"
 #include "platform/render/scene_painter.h"
 
 namespace tevra::platform {
 namespace {
+
+// What every OpenGL ES 3 device must offer.
+constexpr int kMostSamples = 4;
+// The screen's and those of the camera targets. A window being resized would otherwise leave one for every
+// size.
+constexpr size_t kMostBuffersKept = 3;
 
 void Clear(Vec2 size, Color color) {
   glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
@@ -29,7 +36,9 @@ bool IsOutOfSight(const TexturePtr& picture, const SceneView& view) {
 
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer()
+    : samples_(std::clamp(std::atoi(Setting("antialiasing", "4").c_str()), 0, kMostSamples)) {}
+
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(DrawStats& stats) {
@@ -44,14 +53,28 @@ void Renderer::Draw(DrawStats& stats) {
     if (!camera->target || (main_view && IsOutOfSight(camera->target, *main_view))) continue;
     if (camera->drawn_at_ && RealTime() - *camera->drawn_at_ < camera->redraw_period) continue;
     camera->drawn_at_ = RealTime();
-    camera->target->BindAsTarget();
-    Clear(camera->PictureSize(), camera->background);
-    painter_->Paint(SceneView(*camera), stats);
+    DrawView(SceneView(*camera), camera->target->BindAsTarget(), stats);
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
-  Clear(ScreenSize(), main_view ? main_view->camera.background.WithAlpha(1) : Color{0, 0, 0});
-  if (main_view) painter_->Paint(*main_view, stats);
+  if (main_view) return DrawView(*main_view, screen, stats);
+  Clear(ScreenSize(), {0, 0, 0});
+}
+
+void Renderer::DrawView(const SceneView& view, unsigned framebuffer, DrawStats& stats) {
+  const glm::ivec2 size = view.camera.PictureSize();
+  MultisampleBuffer* buffer = nullptr;
+  if (samples_ > 0) {
+    const auto known = std::ranges::find(buffers_, size, &MultisampleBuffer::size);
+    buffer = known != buffers_.end()
+                 ? known->get()
+                 : buffers_.emplace_back(std::make_unique<MultisampleBuffer>(size, samples_)).get();
+    buffer->Bind();
+  }
+  Clear(size, view.camera.target ? view.camera.background : view.camera.background.WithAlpha(1));
+  painter_->Paint(view, stats);
+  if (buffer) buffer->ResolveInto(framebuffer);
+  if (buffers_.size() > kMostBuffersKept) buffers_.erase(buffers_.begin());
 }
 
 }  // namespace tevra::platform

@@ -19,7 +19,12 @@ class Renderer : public EngineService {
   void Draw(DrawStats& stats);
 
  private:
+  void DrawView(const class SceneView& view, unsigned framebuffer, DrawStats& stats);
+
   std::unique_ptr<class ScenePainter> painter_;
+  /// Samples a pixel, from the setting "antialiasing"; 0 turns it off.
+  int samples_;
+  std::vector<std::unique_ptr<class MultisampleBuffer>> buffers_;
 };
 
 }  // namespace tevra::platform

@@ -9,11 +9,18 @@ namespace {
 constexpr float kFigureHeight = 2;
 // No pose takes a limb farther than this from the hips.
 constexpr float kFigureReach = 2;
+// Triangles that one picture may spend on near meshes.
+constexpr size_t kDetailTriangles = 36000;
 constexpr float kCloseShare = 0.2f;
 
 float LargestScale(const Object& object) {
   const Vec3 scale = glm::abs(object.WorldPose().scale);
   return std::max({scale.x, scale.y, scale.z});
+}
+
+// A skeleton's first joint stays on the ground; the second is the hips.
+const Object& Anchor(const MeshRenderer& renderer) {
+  return renderer.bones.size() < 2 ? renderer.object() : *renderer.bones[1];
 }
 
 bool LookAlike(const Material& a, Material b) {
@@ -45,9 +52,12 @@ SceneView::SceneView(const Camera& seeing)
     light = *lamp;
     to_light = -light->object().Forward();
   }
+  std::vector<const MeshRenderer*> shown;
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
-    if (renderer->mesh && Shows(*renderer)) Collect(*renderer);
+    if (renderer->mesh && Shows(*renderer)) shown.push_back(renderer);
   }
+  const float crowded_share = CrowdedShare(shown);
+  for (const MeshRenderer* renderer : shown) Collect(*renderer, crowded_share);
   std::ranges::stable_sort(solid, {}, &Item::distance);
   std::ranges::stable_sort(decals, {}, [](const Item& item) { return item.material->layer; });
   std::ranges::stable_sort(see_through, std::greater(), &Item::distance);
@@ -71,14 +81,31 @@ float SceneView::Share(float size, Vec3 point) const {
   return size * projection[1][1] / (2 * std::max(depth, 0.01f));
 }
 
-void SceneView::Collect(const MeshRenderer& renderer) {
+float SceneView::FigureShare(const MeshRenderer& renderer) const {
+  return Share(kFigureHeight * LargestScale(Anchor(renderer)), Anchor(renderer).Position());
+}
+
+float SceneView::CrowdedShare(const std::vector<const MeshRenderer*>& renderers) const {
+  std::vector<std::pair<float, size_t>> wishes;
+  for (const MeshRenderer* renderer : renderers) {
+    if (!renderer->far_mesh || !Touches(Anchor(*renderer).Position(), kFigureReach)) continue;
+    wishes.emplace_back(FigureShare(*renderer), renderer->mesh->indices.size() / 3);
+  }
+  std::ranges::sort(wishes, std::greater());
+  size_t spent = 0;
+  for (const auto& [share, triangles] : wishes) {
+    if ((spent += triangles) > kDetailTriangles) return share;
+  }
+  return 0;
+}
+
+void SceneView::Collect(const MeshRenderer& renderer, float crowded_share) {
   const bool skinned = !renderer.bones.empty();
-  // A skeleton's first joint stays on the ground; the second is the hips.
-  const Object& anchor =
-      skinned ? *renderer.bones[std::min<size_t>(1, renderer.bones.size() - 1)] : renderer.object();
+  const Object& anchor = Anchor(renderer);
   const float scale = LargestScale(anchor);
-  const float share = Share(kFigureHeight * scale, anchor.Position());
-  const Mesh* mesh = share < renderer.far_below ? renderer.far_mesh.get() : renderer.mesh.get();
+  const float share = FigureShare(renderer);
+  const bool far = share < renderer.far_below || (renderer.far_below > 0 && share <= crowded_share);
+  const Mesh* mesh = far ? renderer.far_mesh.get() : renderer.mesh.get();
   if (!mesh) return;
 
   for (const Mesh::Run& run : mesh->runs) {
@@ -99,7 +126,7 @@ void SceneView::Collect(const MeshRenderer& renderer) {
       continue;
     }
     // Adding the radius puts a surrounding, such as the sky, behind what stands inside it.
-    const bool close = share > kCloseShare && (skinned || material.gloss > 0.2f);
+    const bool close = !far && share > kCloseShare && (skinned || material.gloss > 0.2f);
     items.push_back(
         {&renderer, mesh, &material, run.first, run.count, Distance(eye, centre) + radius, close});
   }

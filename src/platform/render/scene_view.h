@@ -45,7 +45,10 @@ class SceneView {
   std::vector<Item> see_through;
 
  private:
-  void Collect(const MeshRenderer& renderer);
+  /// A figure that fills no more than this share of the picture gets its far mesh, however close it is.
+  float CrowdedShare(const std::vector<const MeshRenderer*>& renderers) const;
+  float FigureShare(const MeshRenderer& renderer) const;
+  void Collect(const MeshRenderer& renderer, float crowded_share);
 
   std::array<Vec4, 6> planes_;
 };

@@ -1,6 +1,8 @@
 #include "platform/render/texture.h"
 
 #include <GLES3/gl3.h>
+// After the core header, which it builds on.
+#include <GLES2/gl2ext.h>
 #include <SDL_image.h>
 #include <utility>
 
@@ -31,6 +33,17 @@ void MultiplyByOpacity(std::vector<uint8_t>& rgba) {
     for (size_t channel = i; channel < i + 3; ++channel)
       rgba[channel] = (rgba[channel] * opacity + 127) / 255;
   }
+}
+
+// Keeps ground that is seen at a slant sharp. A software renderer offers this too, but at many times the
+// cost.
+bool CanFilterSlantedSurfaces() {
+  const auto says = [](GLenum about, std::string_view word) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(about))).find(word) !=
+           std::string_view::npos;
+  };
+  static const bool can = says(GL_EXTENSIONS, "texture_filter_anisotropic") && !says(GL_RENDERER, "pipe");
+  return can;
 }
 
 }  // namespace
@@ -118,6 +131,7 @@ void Texture::Upload() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels_.size.x, pixels_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                rgba.data());
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps && CanFilterSlantedSurfaces()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -132,17 +146,18 @@ void Texture::Bind() {
   if (!uploaded_) Upload();
 }
 
-void Texture::BindAsTarget() {
+unsigned Texture::BindAsTarget() {
   Bind();
   glBindTexture(GL_TEXTURE_2D, 0);
   if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  if (depth_) return;
+  if (depth_) return framebuffer_;
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pixels_.size.x, pixels_.size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  return framebuffer_;
 }
 
 }  // namespace tevra::platform

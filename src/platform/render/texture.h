@@ -48,8 +48,8 @@ class Texture {
 
   /// For the platform's drawing code: binds to the active texture unit, uploading first if need be.
   void Bind();
-  /// For the platform's drawing code: directs drawing into this render target.
-  void BindAsTarget();
+  /// For the platform's drawing code: directs drawing into this render target, and gives its framebuffer.
+  unsigned BindAsTarget();
 
  private:
   Texture() = default;
