@@ -4,17 +4,15 @@
 // opponent's.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "frame/enum_data.h"
+#include "platform/render/material.h"
 #include "platform/scene/object.h"
-
-namespace tevra::platform {
-class Texture;
-}
 
 namespace tevra {
 
@@ -129,6 +127,10 @@ struct MatchTeams {
   std::string AwayTeamLogo;
   std::shared_ptr<Texture> PlayerNameTexture, PlayerTeamTexture, PlayerTeamQBTexture;
   std::shared_ptr<Texture> AINameTexture, AITeamTexture, AITeamQBTexture;
+  /// What every player's uniform, skin, number and name are copied from, in that order.
+  std::array<Material, 4> AllPlayerMaterialReferences;
+  std::vector<TexturePtr> SkinTextures;
+  TexturePtr SkinBumpMap;
   int SelectedQBSkin = -1;
   int SelectedQBNumber = -1;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Bakes the players, the coach and the ball, with their textures, clips, controllers and animation table.
+"""Bakes the players, the coach and the ball, with their textures, clips, controllers and cut-scenes.
 
-With arguments, bakes only the named steps: models, uniforms, skins, numbers, animation.
+With arguments, bakes only the named steps: models, uniforms, skins, numbers, animation, cut-scenes.
 """
 
 import sys
@@ -14,6 +14,7 @@ sys.path[1:1] = [str(ROOT / "tools/art"), str(ROOT / "tools/content")]
 from PIL import Image
 
 import teams
+from cutscenes import kick_offs, opening, scrimmage_kicks
 from figure import athlete, ball, coach
 from figure.builds import BUILDS
 from motion import controllers, library, table
@@ -72,13 +73,19 @@ def bake_animation():
     library.save(clips, _target("Players/Clips.glb"))
     _save_json("Players/PlayerController.json", controllers.player())
     _save_json("Players/QBController.json", controllers.quarterback())
-    _save_json("Players/ExtraController.json", controllers.by_clip_name("Players/Clips", clips))
+    _save_json("Players/ExtraController.json", controllers.extra(clips))
     _save_json("Players/CoachController.json", controllers.coach())
     _save_json("Data/AnimationData.json", table.animation_data(clips))
 
 
+def bake_cut_scenes():
+    clips = library.player_clips()
+    for name, scene in {**opening.scenes(clips), **kick_offs.scenes(clips), **scrimmage_kicks.scenes(clips)}.items():
+        _save_json(f"CutScenes/{name}.json", scene.record())
+
+
 STEPS = {"models": bake_models, "uniforms": bake_uniforms, "skins": bake_skins, "numbers": bake_numbers,
-         "animation": bake_animation}
+         "animation": bake_animation, "cut-scenes": bake_cut_scenes}
 
 if __name__ == "__main__":
     for step in sys.argv[1:] or STEPS:

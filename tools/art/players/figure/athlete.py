@@ -7,7 +7,7 @@ from figure import arms, head, helmet, legs, trunk
 from figure.export import Shade, primitive
 from figure.surface import join
 
-_FAR_BELOW = 0.24
+_FAR_BELOW = 0.28
 _KIT_SHARE = 0.5  # a uniform or number texture holds two kits
 _DEFAULT_TEAM = "TeamData/knights"  # worn until the game dresses him
 

@@ -85,6 +85,10 @@ def _named_clips(transitions, busy, left_out):
             if clip and trigger not in taken and clip not in (*_GESTURES, *left_out)]
 
 
+def _carry_layer():
+    return _layer("Carry", "Nothing", [_on("HasBall", "Carry"), _on("NoBall", "Nothing")], ["RightShoulder"])
+
+
 def _controller(base, busy, left_out, gesture_ends=()):
     """The game silences the last layer but one at a catch, and fades the last while a defender creeps."""
     one_offs = _after(["FairCatch", "RunToStop", "Bobble", "Scoop"], "Move")
@@ -92,7 +96,7 @@ def _controller(base, busy, left_out, gesture_ends=()):
     gestures += [_on(trigger, "Nothing", 0.1) for trigger in gesture_ends]
     layers = [
         _layer("Base", "Move", base + _named_clips(base, busy, left_out) + [one_offs]),
-        _layer("Carry", "Nothing", [_on("HasBall", "Carry"), _on("NoBall", "Nothing")], ["RightShoulder"]),
+        _carry_layer(),
         _layer("HandOff", "Nothing", gestures + [_after(["HandOffFinish", "HandOffTake"], "Nothing")], ["Waist"]),
         _layer("Cover", "Nothing", [_on("Man", "StanceMan", 0.4), _on("Zone", "StanceZone", 0.4),
                                     _on("StopDefence", "Nothing", 0.25)], ["Hips"])]
@@ -140,15 +144,12 @@ def quarterback():
     return _controller(base, busy, (), gesture_ends)
 
 
-def by_clip_name(library, clips):
+def extra(clips):
     """For figures outside the play: each clip's name is a trigger, and a clip that ends holds its last pose."""
-    layer = {"name": "Base", "weight": 1, "default": "Idle", "states": {name: {"clip": name} for name in clips},
-             "transitions": [_on(name, name) for name in clips]}
-    return {"clips": library, "parameters": {}, "layers": [layer]}
+    base = _layer("Base", "Idle", [_on(name, name) for name in ("Move", *clips)])
+    return {"clips": "Players/Clips", "parameters": {"Speed": 0}, "layers": [base, _carry_layer()]}
 
 
 def coach():
-    controller = by_clip_name("Players/Coach", ("Idle", "Talk", "Point"))
-    layer = controller["layers"][0]
-    layer["transitions"] = [_on(name, name, 0.5) for name in layer["states"]] + [_after(["Point"], "Talk", 0.3)]
-    return controller
+    transitions = [_on(name, name, 0.5) for name in ("Idle", "Talk", "Point")] + [_after(["Point"], "Talk", 0.3)]
+    return {"clips": "Players/Coach", "parameters": {}, "layers": [_layer("Base", "Idle", transitions)]}

@@ -6,9 +6,10 @@ from motion.clip import breathing, cycle, held, keyed
 from motion.gaits import READY
 from motion.pose import STANDING
 
-# Seconds into a drop at which the question opens. The drop starts about 0.3 s after the snap.
-_QUESTION_AT = {3: 1.5, 5: 1.6, 7: 1.7}
-_PLAY_ACTION_QUESTION_AT = 1.75
+# The coverages are laid out for a question 1.9 s after the snap, whatever the drop. A drop starts when the quarterback
+# has the ball, which takes about as long from the shotgun as from under centre.
+_TAKING_THE_SNAP = 0.32
+_QUESTION_AT = 1.9 - _TAKING_THE_SNAP
 _AFTER_QUESTION = 0.15
 
 TWO_HANDS = dict(rhand=(0.125, 1.40, 0.27), lhand=(0.115, 1.39, 0.28), elbows=(0.8, -1, -0.2), palms=(-1, 0, 0),
@@ -40,15 +41,15 @@ def _retreat(start_pose, start, steps, depth, seconds):
     return keys, times[1::2] + [(landings[-1] - 0.04, landings[-1] + 0.16)], times[0::2]
 
 
-def _settled(keys, left, right, question_at):
+def _settled(keys, left, right):
     """Reads the field from the end of the drop until the question."""
-    end = question_at + _AFTER_QUESTION
+    end = _QUESTION_AT + _AFTER_QUESTION
     keys = {**keys, end: keys[max(keys)].plus(head=(0, -8))}
-    return keyed(keys).stepping(left, right, lift=0.1).raising(PauseGameEvent=question_at)
+    return keyed(keys).stepping(left, right, lift=0.1).raising(PauseGameEvent=_QUESTION_AT)
 
 
 def _drop(steps, depth, seconds):
-    return _settled(*_retreat(_GATHERED, 0, steps, depth, seconds), _QUESTION_AT[steps])
+    return _settled(*_retreat(_GATHERED, 0, steps, depth, seconds))
 
 
 def _play_action_drop():
@@ -56,9 +57,8 @@ def _play_action_drop():
     riding = _GATHERED.but(hips=(0, 0.94, 0), pelvis=(18, -55), chest=(8, -20), head=(12, -70),
                            lfoot=(-0.2, 0, -0.25, 5, -75), rfoot=(0.02, 0, 0.3, 10, -40), rhand=(0.1, 1.25, 0.42),
                            lhand=(0.1, 1.25, 0.42))
-    keys, left, right = _retreat(riding.at(0, -0.7), 0.6, 3, 2.5, 0.95)
-    return _settled({0: _GATHERED, 0.35: riding.at(0, -0.55), **keys}, [(0.0, 0.26)] + left, [(0.2, 0.42)] + right,
-                    _PLAY_ACTION_QUESTION_AT)
+    keys, left, right = _retreat(riding.at(0, -0.7), 0.6, 3, 2.5, 0.9)
+    return _settled({0: _GATHERED, 0.35: riding.at(0, -0.55), **keys}, [(0.0, 0.26)] + left, [(0.2, 0.42)] + right)
 
 
 def _throw(release, power):
@@ -111,8 +111,8 @@ def clips():
     hands_up = SHOTGUN.but(hands=(0.13, 1.3, 0.46))
     return {"StanceShotgun": breathing(SHOTGUN).swaying(1, head=(0, 3)), "StanceUnderCentre": breathing(UNDER_CENTRE),
             "Point": _pointing(), "CallForBall": keyed({0: SHOTGUN, 0.15: hands_up, 0.4: hands_up}),
-            "CallForBallUnderCentre": held(UNDER_CENTRE), "TakeSnap": keyed({0: UNDER_CENTRE, 0.28: _GATHERED}),
-            "Drop3": _drop(3, 2.4, 0.95), "Drop5": _drop(5, 3.8, 1.25), "Drop7": _drop(7, 5.0, 1.5),
+            "CallForBallUnderCentre": held(UNDER_CENTRE), "TakeSnap": keyed({0: UNDER_CENTRE, _TAKING_THE_SNAP: _GATHERED}),
+            "Drop3": _drop(3, 2.4, 0.95), "Drop5": _drop(5, 3.8, 1.25), "Drop7": _drop(7, 4.8, 1.42),
             "DropPlayAction": _play_action_drop(), "Pocket": cycle(0.9, {0: POCKET}).swaying(2, hips=(0, 0.012)),
             "UnderPressure": _under_pressure(), "ThrowQuick": _throw(0.32, 0), "Throw": _throw(0.38, 0.5),
             "ThrowDeep": _throw(0.45, 1), "ThrowBullet": _throw(0.34, 0.8), **_hand_off_gestures()}

@@ -8,7 +8,7 @@ _DEFENSIVE, _BACK, _RECEIVER, _CENTRE, _QUARTERBACK, _THREE_POINT = range(6)
 _FIRST_DEFENDER = 10
 
 # In the order of the roles' numbers: jersey numbers from and below, stance, build.
-_ROLES = {"QB": (1, 20, _QUARTERBACK, _MEDIUM), "HB": (20, 40, _BACK, _MEDIUM), "FB": (40, 50, _BACK, _MEDIUM),
+ROLES = {"QB": (1, 20, _QUARTERBACK, _MEDIUM), "HB": (20, 40, _BACK, _MEDIUM), "FB": (40, 50, _BACK, _MEDIUM),
           "WR": (80, 90, _RECEIVER, _THIN), "TE": (44, 50, _THREE_POINT, _MEDIUM), "LT": (70, 75, _THREE_POINT, _FAT),
           "RT": (75, 80, _THREE_POINT, _FAT), "LG": (60, 65, _THREE_POINT, _FAT), "RG": (65, 70, _THREE_POINT, _FAT),
           "C": (50, 60, _CENTRE, _FAT), "DT": (70, 80, _THREE_POINT, _FAT), "LB": (45, 60, _DEFENSIVE, _MEDIUM),
@@ -62,8 +62,9 @@ def _catch_data(name, clip):
 def animation_data(clips):
     players = [{"Team": int(role >= _FIRST_DEFENDER), "Role": role, "_minjerseyNumber": least, "_maxjerseyNumber": below,
                 "_MinHeight": 1.95, "_MaxHeight": 2.15, "WhichStance": stance, "MyBodyType": build}
-               for role, (least, below, stance, build) in enumerate(_ROLES.values())]
-    rows = [{"AnimationClip": name, "Trigger": number, "CatchData": _catch_data(name, clips[name]),
+               for role, (least, below, stance, build) in enumerate(ROLES.values())]
+    rows = [{"AnimationClip": name, "ClipLength": round(clips[name].length, 3), "Trigger": number,
+             "CatchData": _catch_data(name, clips[name]),
              "NavMeshData": {"Speed": _AGENT_SPEEDS.get(trigger, 0)},
              "tackleData": {"TargetPos": _vector(_CONTACT_POINTS.get(name, (0, 0, 0)))}}
             for number, (trigger, name) in enumerate(CLIP_BY_TRIGGER.items()) if name]

@@ -1,0 +1,1 @@
+"""The cut-scenes: who does what, and how it is filmed."""
