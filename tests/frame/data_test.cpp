@@ -14,7 +14,8 @@ namespace {
 class DataTest : public EngineTest {
  protected:
   DataTest() {
-    WriteFile(assets.path() / "Data/PlayBooksData.json", R"({"playBooks": [{"Name": "packaged"}], "levels": [{}]})");
+    WriteFile(assets.path() / "Data/PlayBooksData.json",
+              R"({"playBooks": [{"Name": "packaged"}], "levels": [{}]})");
     WriteFile(assets.path() / "Data/GameVariableData.json", R"({"AllCoverageList": [1]})");
     config.assets_dir = assets.path();
     Restart();

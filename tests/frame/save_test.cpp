@@ -21,10 +21,13 @@ SaveDataManager& Saves() {
 
 /// Many pages long, and the same number all through.
 GameData Match(int number) {
-  return {.PlayerScore = number, .CurrentDrives = std::vector<std::string>(2000, "drive " + std::to_string(number))};
+  return {.PlayerScore = number,
+          .CurrentDrives = std::vector<std::string>(2000, "drive " + std::to_string(number))};
 }
 
-std::string Enciphered(const std::string& json) { return ToUtf8(EncryptionClass::EncryptText(ToUtf16(json))); }
+std::string Enciphered(const std::string& json) {
+  return ToUtf8(EncryptionClass::EncryptText(ToUtf16(json)));
+}
 
 using SaveTest = EngineTest;
 
@@ -37,7 +40,9 @@ TEST(SaveCipher, RepeatsEveryFiveUnitsAndWraps) {
 }
 
 TEST_F(SaveTest, RecordsOutliveARestart) {
-  const GameData match{.PlayerTeamName = "Ærø 😀", .matchCountdownTimer = 1.0 / 3, .CurrentEvent = EnumData::EventState::TimeOut};
+  const GameData match{.PlayerTeamName = "Ærø 😀",
+                       .matchCountdownTimer = 1.0 / 3,
+                       .CurrentEvent = EnumData::EventState::TimeOut};
   const auto team = std::make_shared<Team>(Team{.tName = "Knights"});
   const SeasonModeSaveData season{.modeMapTeamsData = {team}, .PlayoffTeamNumList = {{"1", team}}};
   team->win = 4;
@@ -52,9 +57,9 @@ TEST_F(SaveTest, RecordsOutliveARestart) {
 }
 
 TEST_F(SaveTest, AnUnreadableRecordIsAbsentAndItsBytesAreKept) {
-  const std::string damaged[] = {"{}", Enciphered(R"({"PlayerScore": 1)"), Enciphered(R"({"CurrentEvent": 99})"),
-                                 Enciphered(R"({"CurrentGameDifficulty": 3})"),
-                                 Enciphered(R"({"WrongAnsCoverageKey": ["Cover 2"]})")};
+  const std::string damaged[] = {
+      "{}", Enciphered(R"({"PlayerScore": 1)"), Enciphered(R"({"CurrentEvent": 99})"),
+      Enciphered(R"({"CurrentGameDifficulty": 3})"), Enciphered(R"({"WrongAnsCoverageKey": ["Cover 2"]})")};
   for (const std::string& bytes : damaged) {
     Prefs().SetString(kMatchKey, bytes);
     EXPECT_FALSE(Saves().SavedGameData());

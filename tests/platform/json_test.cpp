@@ -27,8 +27,9 @@ struct Sample {
 TEST(Json, WritesMembersInOrderAsAsciiAndReadsThemBack) {
   const Sample sample{-3, true, 0.1 + 0.2, "é\"😀", std::nullopt, {{{0.1f, NAN, -2}, Side::Right}}};
   const std::string text = ToJson(sample);
-  EXPECT_EQ(text, R"({"_count":-3,"on":true,"clock":0.30000000000000004,"text":"\u00e9\"\ud83d\ude00","maybe":"",)"
-                  R"("spots":[{"at":{"x":0.1,"y":0.0,"z":-2.0},"side":1}]})");
+  EXPECT_EQ(text,
+            R"({"_count":-3,"on":true,"clock":0.30000000000000004,"text":"\u00e9\"\ud83d\ude00","maybe":"",)"
+            R"("spots":[{"at":{"x":0.1,"y":0.0,"z":-2.0},"side":1}]})");
   EXPECT_EQ(ToJson(FromJson<Sample>(ToJson(sample, JsonStyle::Indented))), text);
 }
 
@@ -44,9 +45,9 @@ TEST(Json, FillingReplacesOnlyTheKeysPresent) {
 
 TEST(Json, RefusesWhatDoesNotFitAndLeavesTheRecordAlone) {
   for (const std::string member :
-       {R"("on": 1)", R"("clock": "1")", R"("text": 5)", R"("spots": {})", R"("spots": [null])", R"("_count": 1.5)",
-        R"("_count": 4000000000)", R"("clock": 1e999)", R"("spots": [{"side": 2}])", R"("spots": [{"side": -1}])",
-        R"("spots": [{"at": {"x": 1e60}}])", R"("text": "cut)"}) {
+       {R"("on": 1)", R"("clock": "1")", R"("text": 5)", R"("spots": {})", R"("spots": [null])",
+        R"("_count": 1.5)", R"("_count": 4000000000)", R"("clock": 1e999)", R"("spots": [{"side": 2}])",
+        R"("spots": [{"side": -1}])", R"("spots": [{"at": {"x": 1e60}}])", R"("text": "cut)"}) {
     Sample sample;
     EXPECT_THROW(FillFromJson(R"({"_count": 1, )" + member + "}", sample), JsonError) << member;
     EXPECT_EQ(sample._count, 7);

@@ -9,8 +9,8 @@
 namespace tevra {
 namespace {
 
-/// Holds tone.ogg, one second at half strength, and red_green_blue.mp4: a second of each colour at ten frames a
-/// second, with a tone under the first two.
+/// Holds tone.ogg, one second at half strength, and red_green_blue.mp4: a second of each colour at ten frames
+/// a second, with a tone under the first two.
 const std::filesystem::path kData = EngineConfig::DefaultAssetsDir() / ".." / "tests" / "platform" / "data";
 const std::string kVideo = kData / "red_green_blue.mp4";
 
@@ -82,7 +82,8 @@ TEST_F(MediaTest, VolumeMuteAndSnapshotsShapeTheMix) {
 
 TEST_F(MediaTest, EveryMomentHasItsPictureInAnyOrder) {
   PictureReel reel(std::make_shared<const std::string>(ReadFile(kVideo)));
-  const std::pair<double, int> brightest_channel[] = {{0, 0}, {0.95, 0}, {1, 1}, {3, 2}, {1.9, 1}, {0.2, 0}, {2, 2}};
+  const std::pair<double, int> brightest_channel[] = {{0, 0},   {0.95, 0}, {1, 1}, {3, 2},
+                                                      {1.9, 1}, {0.2, 0},  {2, 2}};
   for (const auto& [time, channel] : brightest_channel) {
     const Pixels picture = reel.PictureAt(time).value();
     const auto last = picture.rgba.end() - 4;

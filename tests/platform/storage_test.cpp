@@ -90,7 +90,8 @@ TEST_F(StorageTest, ABundleIsReadWholeOrNotAtAll) {
   EXPECT_FALSE(Bundle::FromBytes(bytes));
 }
 
-/// A process connects to the session bus only once, so each of these checks runs in a fresh copy of this program.
+/// A process connects to the session bus only once, so each of these checks runs in a fresh copy of this
+/// program.
 class CredentialTest : public EngineTest {
  protected:
   CredentialTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -135,17 +136,20 @@ TEST_F(CredentialTest, WithoutASecretServiceAnEncryptedFileServes) {
 TEST_F(CredentialTest, ARealSecretServiceIsPreferred) {
   ExpectInOwnProcess([this] {
     const TempDir home;
-    for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) setenv(folder, home.path().c_str(), 1);
+    for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+      setenv(folder, home.path().c_str(), 1);
     // A bus that starts no services of its own.
     WriteFile(home.path() / "bus.conf",
               "<busconfig><listen>unix:dir=" + home.path().string() +
                   "</listen><policy context='default'><allow own='*'/><allow send_destination='*'/>"
                   "<allow receive_sender='*'/></policy></busconfig>");
-    ChildProcess bus({"dbus-daemon", "--nofork", "--print-address", "--config-file", home.path() / "bus.conf"});
+    ChildProcess bus(
+        {"dbus-daemon", "--nofork", "--print-address", "--config-file", home.path() / "bus.conf"});
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.ReadLine().c_str(), 1);
     WriteFile(home.path() / "password", "unlock");
     const ChildProcess keyring(std::vector<std::string>{
-        "sh", "-c", "exec gnome-keyring-daemon --foreground --components=secrets --unlock <~/password 2>/dev/null"});
+        "sh", "-c",
+        "exec gnome-keyring-daemon --foreground --components=secrets --unlock <~/password 2>/dev/null"});
     for (int tries = 0; tries < 400; ++tries, usleep(50000)) {
       WriteCredential("probe", "probe");
       if (ListFiles(data_dir.path() / "credentials", "*").empty()) break;

@@ -27,7 +27,8 @@ class TransferTest : public EngineTest {
 
 TEST_F(TransferTest, SendsFormsInOrderAndReadsTheReplyOfAnyStatus) {
   server.Answer({{"refused", 401}});
-  Transfer transfer({server.address() + "/x", FieldMap{{"b", "é &="}, {"a", ""}}, {{"Authorization", "t\r\nX: 1"}}});
+  Transfer transfer(
+      {server.address() + "/x", FieldMap{{"b", "é &="}, {"a", ""}}, {{"Authorization", "t\r\nX: 1"}}});
   Await(transfer);
   EXPECT_EQ(transfer.Body(), "refused");
   EXPECT_EQ(transfer.Error(), "HTTP error 401");

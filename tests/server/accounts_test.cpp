@@ -52,8 +52,9 @@ class Relay {
   std::string Converse() const {
     const int peer = accept(listener_, nullptr, nullptr);
     std::string heard;
-    const std::pair<const char*, const char*> script[] = {{"220", "\r\n"}, {"250", "\r\n"},      {"250", "\r\n"},
-                                                          {"250", "\r\n"}, {"354", "\r\n.\r\n"}, {"250", "\r\n"}};
+    const std::pair<const char*, const char*> script[] = {{"220", "\r\n"},      {"250", "\r\n"},
+                                                          {"250", "\r\n"},      {"250", "\r\n"},
+                                                          {"354", "\r\n.\r\n"}, {"250", "\r\n"}};
     for (const auto& [code, end] : script) {
       dprintf(peer, "%s ok\r\n", code);
       for (char letter = 0; read(peer, &letter, 1) == 1 && !(heard += letter).ends_with(end);) {
@@ -115,7 +116,8 @@ TEST_F(AccountsTest, TemporaryPasswordsAndTokensExpire) {
   accounts.SignUp(kAnn);
   const std::string token = accounts.LogIn({"ann", "", kAnn.password}, "home").token;
   accounts.ResetPassword(kAnn.email, "stranger");
-  const std::string temporary = After("password: ", ReadFile(ListFiles(folder.path() / "outbox", "*.eml").back()));
+  const std::string temporary =
+      After("password: ", ReadFile(ListFiles(folder.path() / "outbox", "*.eml").back()));
   EXPECT_EQ(Try(temporary), 0);
   EXPECT_EQ(Try(kAnn.password), 0);
   now += kDay;

@@ -30,14 +30,17 @@ class WireTest : public testing::Test {
   static bool Served(const httplib::Result& result) { return result && result->status / 100 == 2; }
 
   Json SignUp(const std::string& name) {
-    return Reply(client.Post("/api/signup", httplib::Params{{"username", name}, {"password", kPassword}, {"name", name},
-                                                            {"email", name + "@example.com"}}));
+    return Reply(client.Post(
+        "/api/signup",
+        httplib::Params{
+            {"username", name}, {"password", kPassword}, {"name", name}, {"email", name + "@example.com"}}));
   }
   Json LogIn(const std::string& name) {
     return Reply(client.Post("/api/login", httplib::Params{{"username", name}, {"password", kPassword}}));
   }
   Json Save(const std::string& token, const std::string& record) {
-    return Reply(client.Post(kRecordPath, {{"Authorization", token}}, httplib::Params{{"game_state", record}}));
+    return Reply(
+        client.Post(kRecordPath, {{"Authorization", token}}, httplib::Params{{"game_state", record}}));
   }
   Json Load(const std::string& token) { return Reply(client.Get(kRecordPath, {{"Authorization", token}})); }
 
@@ -54,7 +57,8 @@ TEST_F(WireTest, ATokenReachesOnlyItsOwnRecordAndNoSecretIsKeptOrSent) {
   EXPECT_EQ(Save(token, Json{{"UserName", "ann"}, {"Token", token}}.dump())["success"], true);
   EXPECT_EQ(Load(token)["data"]["game_state"], R"({"Token":"","UserName":"ann"})");
   EXPECT_EQ(Load(LogIn("bo").at("token"))["data"]["game_state"], "");
-  for (const std::string forged : {"", "Guest", "' OR 1=1 --", login["data"]["_id"].get_ref<const std::string&>().c_str()}) {
+  for (const std::string forged :
+       {"", "Guest", "' OR 1=1 --", login["data"]["_id"].get_ref<const std::string&>().c_str()}) {
     EXPECT_EQ(Load(forged)["success"], false);
     EXPECT_EQ(Save(forged, "{}")["success"], false);
   }
@@ -79,7 +83,8 @@ TEST_F(WireTest, RefusesOversizedAndMalformedBodiesAndGoesOn) {
   SignUp("ann");
   const std::string token = LogIn("ann").at("token");
   const std::string deep = R"({"a":)" + std::string(500, '[') + std::string(500, ']') + "}";
-  for (const std::string& record : {std::string(), std::string("[1]"), std::string("{\"a\":\"\xFF\"}"), deep}) {
+  for (const std::string& record :
+       {std::string(), std::string("[1]"), std::string("{\"a\":\"\xFF\"}"), deep}) {
     EXPECT_EQ(Save(token, record)["success"], false);
   }
   const std::string valid = std::string("username=ann&password=") + kPassword;
@@ -101,8 +106,9 @@ TEST_F(WireTest, ServesItsFolderAndNothingElse) {
   fs::create_symlink(server.data_dir() / "key.pem", served.path() / "link");
   const std::string key = server.data_dir() / "key.pem";
   const std::string beside = fs::relative(key, served.path());
-  for (const std::string& path : {"/" + beside, "/contact/../" + beside, "/%2e%2e" + beside.substr(2), "/" + key,
-                                  std::string("/link"), std::string("/contact/index.html%00"), "/" + std::string(7000, 'a')}) {
+  for (const std::string& path :
+       {"/" + beside, "/contact/../" + beside, "/%2e%2e" + beside.substr(2), "/" + key, std::string("/link"),
+        std::string("/contact/index.html%00"), "/" + std::string(7000, 'a')}) {
     EXPECT_FALSE(Served(client.Get(path))) << path;
   }
   std::string many_ranges = "bytes=0-1";

@@ -16,11 +16,13 @@ void Send(const FakeServer::Reply& reply, httplib::Response& response) {
   if (!reply.location.empty()) response.set_header("Location", reply.location);
   if (reply.manner == Manner::Prompt) return response.set_content(reply.body, "application/octet-stream");
   const auto provide = [reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-    if (reply.manner == Manner::CutShort) return offset == 0 && sink.write(reply.body.data(), reply.body.size() / 2);
+    if (reply.manner == Manner::CutShort)
+      return offset == 0 && sink.write(reply.body.data(), reply.body.size() / 2);
     std::this_thread::sleep_for(kTrickleStep);
     return reply.manner == Manner::Silent || sink.write(reply.body.data() + offset, 1);
   };
-  response.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), "application/octet-stream", provide);
+  response.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), "application/octet-stream",
+                                provide);
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ FakeServer::FakeServer(Scheme scheme) : state_(std::make_unique<State>()) {
     if (state_->replies.size() > 1) state_->replies.erase(state_->replies.begin());
   };
   http->Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1).set_tcp_nodelay(true);
-  address_ = fmt::format("{}://127.0.0.1:{}", scheme == Scheme::Https ? "https" : "http", http->bind_to_any_port("127.0.0.1"));
+  address_ = fmt::format("{}://127.0.0.1:{}", scheme == Scheme::Https ? "https" : "http",
+                         http->bind_to_any_port("127.0.0.1"));
   state_->thread = std::thread([&http] { http->listen_after_bind(); });
   while (!http->is_running()) std::this_thread::yield();
 }
@@ -69,7 +72,10 @@ std::vector<FakeServer::Request> FakeServer::Requests() const {
 }
 
 decltype(EngineConfig::settings) FakeServer::Settings() const {
-  return {{"server", address_}, {"ca_file", state_->folder.path() / "cert.pem"}, {"keyring", "off"}, {"http_timeout", "1"}};
+  return {{"server", address_},
+          {"ca_file", state_->folder.path() / "cert.pem"},
+          {"keyring", "off"},
+          {"http_timeout", "1"}};
 }
 
 }  // namespace tevra

@@ -10,8 +10,8 @@ TestServer::TestServer(std::vector<std::string> options) : options_(std::move(op
 
 void TestServer::Start() {
   const std::string port = address_.empty() ? "0" : address_.substr(address_.rfind(':') + 1);
-  std::vector<std::string> command = {EngineConfig::DefaultAssetsDir().replace_filename("tevra-server"), "--port", port,
-                                      "--data-dir", data_dir()};
+  std::vector<std::string> command = {EngineConfig::DefaultAssetsDir().replace_filename("tevra-server"),
+                                      "--port", port, "--data-dir", data_dir()};
   command.insert(command.end(), options_.begin(), options_.end());
   process_.emplace(command);
   address_ = process_->ReadLine();

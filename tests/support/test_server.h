@@ -11,8 +11,8 @@
 
 namespace tevra {
 
-/// The real tevra-server, on a free port and a data folder of its own. It serves assets/server unless the options
-/// say otherwise.
+/// The real tevra-server, on a free port and a data folder of its own. It serves assets/server unless the
+/// options say otherwise.
 class TestServer {
  public:
   explicit TestServer(std::vector<std::string> options = {});

@@ -19,6 +19,8 @@ Resampler MakeResampler(const AVFrame& first) {
   swr_alloc_set_opts2(&context, &stereo, AV_SAMPLE_FMT_S16, kSampleRate, &source,
                       static_cast<AVSampleFormat>(first.format), first.sample_rate, 0, nullptr);
   Resampler resampler(context, [](SwrContext* ended) { swr_free(&ended); });
+  constexpr double kMonoAtFullStrength[kChannels] = {1, 1};
+  if (context && source.nb_channels == 1) swr_set_matrix(context, kMonoAtFullStrength, 1);
   if (!context || swr_init(context) < 0) throw MediaError("its sound cannot be converted");
   return resampler;
 }

@@ -11,7 +11,7 @@
 namespace tevra::platform {
 
 /// Sound is mixed as 16-bit stereo at this rate.
-inline constexpr int kSampleRate = 44100;
+inline constexpr int kSampleRate = 48000;
 inline constexpr int kChannels = 2;
 
 /// A sound, still compressed: `RequireResource<AudioClip>("Audio/MainMenuSound")`.

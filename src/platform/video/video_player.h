@@ -17,7 +17,8 @@ class VideoPlayer : public Component {
   VideoPlayer();
   ~VideoPlayer() override;
 
-  /// A file's path, or a web address, which is fetched whole before it plays. Another source stops the player.
+  /// A file's path, or a web address, which is fetched whole before it plays. Another source stops the
+  /// player.
   void SetSource(const std::string& source);
   const std::string& Source() const { return source_; }
 
