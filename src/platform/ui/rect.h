@@ -37,6 +37,8 @@ class Rect : public UiPart {
   Area ScreenArea();
   /// From a pixel to this widget's units, counted from its bottom left corner.
   Vec2 ToLocal(Vec2 pixel);
+  /// The size that the last layout gave it.
+  Vec2 LastSize() const { return laid_out_size_; }
 
  private:
   friend class UiLayout;
