@@ -46,7 +46,7 @@ void Validate(const Application& application) {
   // With an at sign the game would take a user name for an e-mail address.
   Require(application.username, R"([^@\p{C}]{1,64})", "A username has up to 64 characters and no @ sign");
   Require(application.name, R"(\P{Cc}{1,100})", "A name has up to 100 characters");
-  Require(application.email, R"([\w.+\-]{1,64}@[\w\-]{1,63}(\.[\w\-]{1,63}){1,4})",
+  Require(application.email, R"([\w\p{M}\p{Pc}.+\-]{1,64}@[\w\p{M}\p{Pc}.\-]{3,190})",
           "That is not an email address");
   Require(application.password, ".{8,256}", "A password has 8 to 256 characters");
 }

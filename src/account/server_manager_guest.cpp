@@ -1,0 +1,65 @@
+// The user without an account, whose record stays in the settings store.
+
+#include "account/server_manager.h"
+#include "frame/string_constants.h"
+#include "platform/json/json.h"
+#include "platform/storage/settings_store.h"
+
+namespace tevra {
+namespace {
+
+constexpr double kGuestWaitSeconds = 3;
+
+UserDataClass StoredGuest(const std::string& id) {
+  const std::string json = Prefs().GetString(id);
+  try {
+    return json.empty() ? UserDataClass{} : FromJson<UserDataClass>(json);
+  } catch (const JsonError& error) {
+    // It holds nothing of value, and must not keep the user at the start panel for good.
+    LogError("The guest's record cannot be read: {}", error.what());
+    return {.UserName = kGuest, .UserID = kGuest};
+  }
+}
+
+}  // namespace
+
+void ServerManager::CreateGuestData(Done onSucess, Told OnFailure) {
+  PlayerData = {.UserName = kGuest, .UserID = kGuest};
+  LogError("Login with guest CreateGuestData");
+  SaveData(
+      [onSucess] {
+        LogError("Login with guest SaveData");
+        onSucess();
+      },
+      [OnFailure](const std::string& message) {
+        LogError("Login with guest Error");
+        OnFailure(message);
+      });
+}
+
+Routine ServerManager::ProcessGuestSavingData(Done onSuccess, Told onFailure) {
+  LogError("ProcessGuestSavingData");
+  const std::string id = PlayerData.UserID.value_or("");
+  Prefs().SetString(StringConstants::GuestID, id);
+  Prefs().SetString(id, ToJson(PlayerData));
+  co_await Seconds(kGuestWaitSeconds);
+  PlayerData.UserID == "" ? onFailure("Failed null") : onSuccess();
+}
+
+void ServerManager::LoginWithGuest(std::string UserName, Done onSuccess, Told onFailure) {
+  Start(ProcessGuestLogin(std::move(UserName), std::move(onSuccess), std::move(onFailure)));
+}
+
+Routine ServerManager::ProcessGuestLogin(std::string UserName, Done onSuccess, Told onFailure) {
+  const UserDataClass record = StoredGuest(UserName);
+  co_await Seconds(kGuestWaitSeconds);
+  if (record.UserID == "") {
+    LogError("Login with guest ");
+    onFailure("");
+  } else {
+    PlayerData = record;
+    onSuccess();
+  }
+}
+
+}  // namespace tevra

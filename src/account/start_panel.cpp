@@ -1,0 +1,69 @@
+#include "account/start_panel.h"
+
+#include "account/account_display.h"
+#include "account/callbacks.h"
+#include "account/server_manager.h"
+#include "frame/string_constants.h"
+#include "platform/storage/settings_store.h"
+
+namespace tevra {
+
+void IniProject::OnCreate() {
+  if (!IsPassed) return;
+  object().SetActive(false);
+  // The menu is built anew after every match, and has to be told again who is there.
+  const ServerManager& client = ServerManager::Instance();
+  if (!client.IsLoggedIn()) return;
+  ShowLoggedIn(client.PlayerData.UserName.value_or(""));
+  ShowReferralCode(client.PlayerData);
+}
+
+void IniProject::InitProject() {
+  if (ServerManager::IsRegistered()) {
+    ServerManager::Instance().LoginRegisteredUser(Calls(this, &IniProject::ShowReady),
+                                                  Tells(this, &IniProject::FallBackToGuest));
+  } else {
+    LogError("Login with guest");
+    LoginWithGuest();
+  }
+}
+
+void IniProject::FallBackToGuest(const std::string& message) {
+  TaptoStartText->text = message;
+  LoginWithGuest();
+  LogError("ErrorCallBack {}", message);
+}
+
+void IniProject::LoginWithGuest() {
+  LogError("Login with guest");
+  TaptoStartText->text = "Loading...";
+  TouhcToStart->interactable = false;
+  const auto ready = Calls(this, &IniProject::ShowReady);
+  const auto failed = Tells(this, &IniProject::ShowFailure);
+  if (Prefs().HasKey(StringConstants::GuestID)) {
+    const std::string id = Prefs().GetString(StringConstants::GuestID);
+    LogError("Login with guest{}", id);
+    ServerManager::Instance().LoginWithGuest(id, ready, failed);
+  } else {
+    LogError("Login with CreateGuestData");
+    ServerManager::Instance().CreateGuestData(ready, failed);
+  }
+}
+
+void IniProject::ShowReady() {
+  TaptoStartText->text = "Touch any where to start";
+  TouhcToStart->interactable = true;
+  spinner->SetActive(false);
+}
+
+void IniProject::ShowFailure(const std::string&) {
+  TaptoStartText->text = "Data fetching Error";
+  spinner->SetActive(false);
+}
+
+void IniProject::OnTouchToStart() {
+  IsPassed = true;
+  object().SetActive(false);
+}
+
+}  // namespace tevra

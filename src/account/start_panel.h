@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace tevra {
+
+/// The start panel. It logs the user in without asking: with the remembered account, or else as the guest.
+class IniProject : public Component {
+ public:
+  /// The user has got past the panel in this run, and is not held up by it again.
+  static inline RunStatic<bool> IsPassed;
+
+  void InitProject();
+  void LoginWithGuest();
+  void OnTouchToStart();
+
+  Ref<Text> TaptoStartText;
+  Ref<Button> TouhcToStart;
+  /// Shown while the login is under way.
+  Ref<Object> spinner;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { InitProject(); }
+  void ShowReady();
+  void ShowFailure(const std::string& message);
+  void FallBackToGuest(const std::string& message);
+};
+
+}  // namespace tevra

@@ -1,0 +1,140 @@
+#include "account/server_manager.h"
+#include "account/sign_up_rules.h"
+#include "account/trial_components.h"
+#include "platform/json/json.h"
+#include "platform/storage/settings_store.h"
+#include "support/engine_test.h"
+#include "support/fake_server.h"
+
+namespace tevra {
+namespace {
+
+constexpr char kSuccess[] = "success";
+constexpr char kLogin[] =
+    R"({"success": true, "token": "fresh", "data": {"_id": "u1", "referal_user_id": null}})";
+
+std::string StoredRecord(const std::string& game_state) {
+  return R"({"success": true, "data": {"game_state": )" + ToJson(game_state) + "}}";
+}
+
+class ClientTest : public EngineTest {
+ protected:
+  ClientTest() {
+    config.settings = server.Settings();
+    Restart();
+  }
+
+  static ServerManager& Client() { return ServerManager::Instance(); }
+
+  /// Runs an operation to its end, and gives kSuccess or the failure's message.
+  template <class Operation, class... Args>
+  std::string Outcome(Operation operation, Args... args) {
+    std::optional<std::string> outcome;
+    (Client().*operation)(
+        args..., [&] { outcome = kSuccess; }, [&](const std::string& message) { outcome = message; });
+    for (; !outcome; usleep(200)) Frames(1);
+    return *outcome;
+  }
+  std::string LogIn() {
+    return Outcome(&ServerManager::Authenticate, ServerManager::LoginForm("ann", "Secret123"));
+  }
+
+  FakeServer server;
+};
+
+TEST_F(ClientTest, AServerThatMakesNoSenseLogsNobodyIn) {
+  using Manner = FakeServer::Manner;
+  const FakeServer::Reply nonsense[] = {{""},
+                                        {"<html>Bad gateway</html>", 502},
+                                        {"[true]"},
+                                        {R"({"success": "true", "token": "t", "data": {"_id": "u1"}})"},
+                                        {R"({"success": true, "message": "Welcome", "data": {"_id": "u1"}})"},
+                                        {R"({"success": true, "token": "t"})"},
+                                        {R"({"success": false})"},
+                                        {.body = kLogin, .manner = Manner::CutShort},
+                                        {.body = kLogin, .manner = Manner::Trickling},
+                                        {.manner = Manner::Silent},
+                                        {.status = 307, .location = "/elsewhere"}};
+  for (const FakeServer::Reply& reply : nonsense) {
+    server.Answer({reply});
+    EXPECT_EQ(LogIn(), ServerManager::kUnreachable) << reply.body;
+  }
+  EXPECT_EQ(server.Requests().size(), std::size(nonsense));
+  server.Answer({{R"({"success": false, "message": "No"})", 401}});
+  EXPECT_EQ(LogIn(), "No");
+  EXPECT_FALSE(Client().IsLoggedIn());
+  EXPECT_FALSE(ServerManager::IsRegistered());
+}
+
+TEST_F(ClientTest, ThePasswordNeverGoesToAPlainOrUntrustedServer) {
+  for (const auto scheme : {FakeServer::Scheme::Http, FakeServer::Scheme::Https}) {
+    const FakeServer other(scheme);
+    config.settings["server"] = other.address();
+    Restart();
+    EXPECT_EQ(LogIn(), ServerManager::kUnreachable);
+    EXPECT_THAT(other.Requests(), testing::IsEmpty());
+  }
+}
+
+TEST_F(ClientTest, ASilentLoginTakesTheStoredRecordButKeepsTheFreshToken) {
+  ServerManager::RememberLogin("a@b.c", "Secret 1");
+  server.Answer({{kLogin}, {StoredRecord(R"({"UserName": "ann", "UserID": "old", "Token": "stale"})")}});
+  EXPECT_EQ(Outcome(&ServerManager::LoginRegisteredUser), kSuccess);
+  EXPECT_EQ(ToJson(Client().PlayerData),
+            R"({"UserName":"ann","UserID":"u1","Token":"fresh","ReferalCode":"None",)"
+            R"("is_Ambassador":0,"ReferedUserID":""})");
+  EXPECT_EQ(server.Requests().at(0).body, "email=a%40b.c&password=Secret%201");
+  EXPECT_EQ(server.Requests().at(1).authorization, "fresh");
+
+  const std::pair<std::string, std::string> loads[] = {{StoredRecord(""), kSuccess},
+                                                       {StoredRecord(R"({"UserID": ""})"), ""},
+                                                       {StoredRecord("{cut"), ServerManager::kUnreachable},
+                                                       {R"({"success": true})", ServerManager::kUnreachable}};
+  for (const auto& [reply, outcome] : loads) {
+    server.Answer({{kLogin}, {reply}});
+    EXPECT_EQ(Outcome(&ServerManager::LoginRegisteredUser), outcome) << reply;
+  }
+}
+
+TEST_F(ClientTest, AGuestStaysOnTheDeviceEvenWhenSomeoneIsRegistered) {
+  Prefs().SetString("IsUserRegesterd", "YES");
+  EXPECT_EQ(Outcome(&ServerManager::CreateGuestData), kSuccess);
+  EXPECT_NEAR(GameTime(), 3, 0.1);
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+  Restart();
+  EXPECT_EQ(Outcome(&ServerManager::LoginWithGuest, Prefs().GetString("GuestID")), kSuccess);
+  EXPECT_EQ(Client().PlayerData.UserName, "Guest");
+
+  for (const auto& [record, outcome] :
+       {std::pair{"", kSuccess}, {"{cut", kSuccess}, {R"({"UserID": ""})", ""}}) {
+    Prefs().SetString("Guest", record);
+    EXPECT_EQ(Outcome(&ServerManager::LoginWithGuest, "Guest"), outcome) << record;
+  }
+}
+
+TEST_F(ClientTest, TrialIdsNeverRepeatAndRunOut) {
+  PlayerDataClass& ids = Object::Create("Ids").Add<PlayerDataClass>();
+  std::set<int> handed_out;
+  while (const auto id = ids.IdGenerator()) handed_out.insert(*id);
+  EXPECT_EQ(handed_out.size(), 399u);
+  EXPECT_EQ(*handed_out.begin(), 101);
+  EXPECT_FALSE(ids.GetUID());
+}
+
+TEST(AccountRules, TellAddressesAndPasswordsApart) {
+  EXPECT_TRUE(ServerManager::CheckStringEmail("@."));
+  EXPECT_FALSE(ServerManager::CheckStringEmail("a.b@c"));
+  for (const char* address : {"a.b-c@d-e.com", "a@b.co.uk", "жук@почта.рф", "हिन्दी@b.in"}) {
+    EXPECT_TRUE(IsAcceptableEmail(address)) << address;
+  }
+  for (const char* address : {"a@b.info", "a@b.mail.com", "a+b@c.com", "a@b", "a@b.com\n", " a@b.com"}) {
+    EXPECT_FALSE(IsAcceptableEmail(address)) << address;
+  }
+  EXPECT_EQ(PasswordFault("Aé1éééé"), "Password isn't 8 characters long!");
+  EXPECT_EQ(PasswordFault("abcdefgh"), "Please Add Uppercase Letters in the password!");
+  EXPECT_EQ(PasswordFault("Abcdefgh"), "Please Add Numbers in the password!");
+  EXPECT_EQ(PasswordFault("Abcdefg1"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tevra
