@@ -45,12 +45,12 @@ def _lamp():
 
 
 def _seats():
-    """One seat on its step. The clear part takes the team's colour."""
+    """One seat on its step. The half-clear part takes the team's colour."""
     tile = Image.new("RGBA", (32, 32), (92, 96, 108, 255))
     pen = ImageDraw.Draw(tile)
     pen.rectangle((0, 24, 31, 31), (48, 50, 60, 255))
-    pen.rounded_rectangle((3, 3, 28, 22), 4, (200, 200, 200, 0))
-    pen.rectangle((3, 16, 28, 22), (130, 130, 130, 0))
+    pen.rounded_rectangle((3, 3, 28, 22), 4, (200, 200, 200, 128))
+    pen.rectangle((3, 16, 28, 22), (130, 130, 130, 128))
     return tile
 
 

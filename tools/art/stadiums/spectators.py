@@ -92,7 +92,8 @@ def _draw_body(canvas, fan):
 
 def _draw_head(canvas, fan, sway):
     if fan.head == "long":
-        canvas.oval((sway, 42), (10, 13), fan.hair)
+        for side in (-1, 1):
+            canvas.limb((sway + side * 6, 35), (sway + side * 8.5, 51), 5.5, fan.hair)
     canvas.limb((0, 44), (0, 48), 7, fan.skin, 0.76)
     canvas.oval((sway, 35.5), (8.2, 8), fan.hair)
     canvas.oval((sway, 39), (7, 8), fan.skin, 0.84)
@@ -171,16 +172,16 @@ def _random_fan(rng):
 
 
 def _far_crowd(rng):
-    """Rows of fans that tile both ways. The alpha is clear where the team's colour shows."""
+    """Rows of fans that tile both ways. The alpha falls to a half where the team's colour shows."""
     pitch = (40, 44)
     size = (FAR_TILE_FANS[0] * pitch[0], FAR_TILE_FANS[1] * pitch[1])
-    colors, untinted = Image.new("RGB", size, (96, 98, 108)), Image.new("L", size, 40)
+    colors, untinted = Image.new("RGB", size, (96, 98, 108)), Image.new("L", size, 148)
     fading = np.clip(1.5 - np.arange(CELL[1]) / 120, 0.5, 1)[:, None, None]
     seats = {}
     for row, column in np.ndindex(FAR_TILE_FANS[1], FAR_TILE_FANS[0]):
         figure, mask = draw_fan(_random_fan(rng), rng.uniform(0, 2 * np.pi))
         shaded = painting.from_floats(np.array(figure)[..., :3] / 255 * fading * rng.uniform(0.85, 1.1))
-        seats[row, column] = (shaded, mask.point(lambda value: 255 - value), figure.getchannel("A"),
+        seats[row, column] = (shaded, mask.point(lambda value: 255 - value // 2), figure.getchannel("A"),
                               rng.integers(-7, 8, 2))
     for row in range(-3, FAR_TILE_FANS[1] + 1):
         for column in range(-2, FAR_TILE_FANS[0] + 1):

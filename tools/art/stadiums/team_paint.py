@@ -34,10 +34,11 @@ class Livery:
     primary: tuple
     secondary: tuple
     emblem: Image.Image
+    lettered: bool = False
 
     def emblem_at(self, size, mirrored=False):
         emblem = self.emblem.resize((size, size), Image.LANCZOS)
-        return emblem.transpose(Image.FLIP_LEFT_RIGHT) if mirrored else emblem
+        return emblem.transpose(Image.FLIP_LEFT_RIGHT) if mirrored and not self.lettered else emblem
 
     @property
     def floodlit(self):
@@ -124,4 +125,4 @@ def _trophy_shield(title):
 
 
 def league_livery(title):
-    return Livery("TEVRA", (16, 30, 72), LIGHT_GOLD, _trophy_shield(title))
+    return Livery("TEVRA", (16, 30, 72), LIGHT_GOLD, _trophy_shield(title), lettered=True)
