@@ -98,7 +98,10 @@ Pixels ShadowSpot() {
 Mesh CrowdMesh(const Crowd& crowd) {
   std::array<Quads, kCrowdSectors> sectors;
   Random phases;
-  for (const Crowd::Figure& figure : crowd.figures) {
+  // The low rows stand in front. Drawn first, they spare the shading of what they hide.
+  std::vector<Crowd::Figure> figures = crowd.figures;
+  std::ranges::stable_sort(figures, {}, [](const Crowd::Figure& figure) { return figure.position.y; });
+  for (const Crowd::Figure& figure : figures) {
     const Vec3 up = kUp * (crowd.figure_size.y / 2);
     const Vec3 across =
         Normalized(glm::cross(figure.facing, kUp)) * (crowd.figure_size.x / (figure.mirrored ? -2 : 2));

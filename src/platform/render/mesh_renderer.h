@@ -67,7 +67,7 @@ class Crowd : public Rostered<Crowd> {
   };
 
   TexturePtr atlas;
-  Vec2 figure_size{1.3f, 2.0f};
+  Vec2 figure_size{1.2f, 2.4f};
   float frames_per_second = 8;
   /// Call Changed after editing these.
   std::vector<Figure> figures;

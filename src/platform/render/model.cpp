@@ -34,12 +34,17 @@ Model Dressed(const nlohmann::json& dressing, ResourceStore& store) {
   return model;
 }
 
-void Furnish(Object& object, const Model::Node& node, const std::vector<Object*>& objects) {
-  if (!node.crowd.empty()) {
-    Crowd& crowd = object.Add<Crowd>();
-    crowd.figures = node.crowd;
-    crowd.atlas = node.materials.at(0).texture;
+void Seat(Crowd& crowd, const Model::Node& node) {
+  crowd.atlas = node.materials.at(0).texture;
+  for (size_t slot = 0; slot < node.crowd.size(); ++slot) {
+    for (const Crowd::Figure& figure : node.crowd[slot]) {
+      crowd.figures.emplace_back(figure).tint = node.materials[slot].color;
+    }
   }
+}
+
+void Furnish(Object& object, const Model::Node& node, const std::vector<Object*>& objects) {
+  if (!node.crowd.empty()) Seat(object.Add<Crowd>(), node);
   if (!node.mesh) return;
   MeshRenderer& renderer = object.Add<MeshRenderer>();
   renderer.mesh = node.mesh;

@@ -23,7 +23,8 @@ struct Model {
     std::vector<Material> materials;
     std::vector<int> bones;
     std::shared_ptr<const std::vector<Mat4>> inverse_binds;
-    std::vector<Crowd::Figure> crowd;
+    /// Spectators, by the material whose colour they wear.
+    std::vector<std::vector<Crowd::Figure>> crowd;
   };
 
   static std::shared_ptr<Model> Decode(ResourceStore& store, const std::string& name);

@@ -52,8 +52,8 @@ class ModelReader {
     const int far_mesh = static_cast<int>(GltfFile::Number(source.extras, "far_mesh", -1));
     if (far_mesh >= 0) node.far_mesh = MeshAt(far_mesh, node);
     node.far_below = GltfFile::Number(source.extras, "far_below", 0);
-    const tinygltf::Primitive& first = gltf_.meshes.at(source.mesh).primitives.at(0);
-    if (first.mode == TINYGLTF_MODE_POINTS) return ReadCrowd(first, node);
+    const tinygltf::Mesh& mesh = gltf_.meshes.at(source.mesh);
+    if (mesh.primitives.at(0).mode == TINYGLTF_MODE_POINTS) return ReadCrowd(mesh, node);
     node.mesh = MeshAt(source.mesh, node);
     if (source.skin >= 0) ReadSkin(gltf_.skins.at(source.skin), node);
   }
@@ -111,10 +111,13 @@ class ModelReader {
     return indices;
   }
 
-  void ReadCrowd(const tinygltf::Primitive& primitive, Model::Node& node) {
-    node.materials = {MaterialAt(primitive.material)};
-    for (const Vertex& seat : ReadVertices(primitive)) {
-      node.crowd.push_back({seat.position, seat.normal, {seat.color.r, seat.color.g, seat.color.b}});
+  void ReadCrowd(const tinygltf::Mesh& mesh, Model::Node& node) {
+    for (const tinygltf::Primitive& primitive : mesh.primitives) {
+      node.materials.push_back(MaterialAt(primitive.material));
+      std::vector<Crowd::Figure>& figures = node.crowd.emplace_back();
+      for (const Vertex& seat : ReadVertices(primitive)) {
+        figures.push_back({seat.position, seat.normal, {seat.color.r, seat.color.g, seat.color.b}});
+      }
     }
   }
 
@@ -138,13 +141,16 @@ class ModelReader {
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     const auto factor = [&](int channel) { return static_cast<float>(surface.baseColorFactor.at(channel)); };
     const std::string named = GltfFile::Text(source.extras, "texture");
+    const TexturePtr texture = named.empty() ? TextureAt(surface.baseColorTexture.index) : store_.Find<Texture>(named);
+    if (texture && GltfFile::Flag(source.extras, "tiled")) texture->repeat = true;
     return {
         .name = source.name,
         .shader = source.extensions.contains("KHR_materials_unlit") ? Shader::Unlit : Shader::Lit,
         .color = {factor(0), factor(1), factor(2), factor(3)},
-        .texture = named.empty() ? TextureAt(surface.baseColorTexture.index) : store_.Find<Texture>(named),
+        .texture = texture,
         .gloss = 1 - static_cast<float>(surface.roughnessFactor),
         .blend = BlendOf(source),
+        .tint_mask = GltfFile::Flag(source.extras, "tint_mask"),
         .double_sided = source.doubleSided,
         .layer = static_cast<int>(GltfFile::Number(source.extras, "layer", 0))};
   }

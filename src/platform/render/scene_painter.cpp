@@ -12,9 +12,9 @@
 namespace tevra::platform {
 namespace {
 
-enum Feature { kSkinned, kTextured, kCutout, kBlended, kLitVertices, kLitPixels, kBumped, kFeatureCount };
+enum Feature { kSkinned, kTextured, kCutout, kBlended, kLitVertices, kLitPixels, kBumped, kTintMask, kFeatureCount };
 constexpr const char* kFeatureNames[] = {"SKINNED",      "TEXTURED",   "CUTOUT", "BLENDED",
-                                         "LIT_VERTICES", "LIT_PIXELS", "BUMPED"};
+                                         "LIT_VERTICES", "LIT_PIXELS", "BUMPED", "TINT_MASK"};
 
 // Above all paint on the ground.
 constexpr int kShadowLayer = 8;
@@ -100,7 +100,7 @@ ShaderProgram& ScenePainter::Prepare(const Material& material, bool skinned, boo
   const bool bumped = lit && close && material.bump_map;
   ShaderProgram& program = Program(skinned << kSkinned | (material.texture != nullptr) << kTextured |
                                    (material.blend == Blend::Cutout) << kCutout | blended << kBlended |
-                                   lit << (close ? kLitPixels : kLitVertices) | bumped << kBumped);
+                                   lit << (close ? kLitPixels : kLitVertices) | bumped << kBumped | material.tint_mask << kTintMask);
   program.Use();
   program.Set("u_to_clip", to_clip_);
   program.Set("u_color", material.color);

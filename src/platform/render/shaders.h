@@ -55,7 +55,11 @@ void main() {
 #endif
   gl_Position = u_to_clip * vec4(world, 1.0);
   v_uv = a_uv * u_uv.xy + u_uv.zw;
+#ifdef TINT_MASK
+  v_color = a_color;
+#else
   v_color = a_color * u_color;
+#endif
 #if defined(LIT_PIXELS)
   v_normal = normal;
   v_world = world;
@@ -69,6 +73,7 @@ void main() {
 
 inline constexpr const char* kSurfaceFragment = R"(
 uniform sampler2D u_texture, u_bumps;
+uniform vec4 u_color;
 in vec2 v_uv;
 in vec4 v_color;
 #if defined(LIT_PIXELS)
@@ -95,6 +100,8 @@ void main() {
 #ifdef CUTOUT
   if (texel.a < 0.5) discard;
   texel /= texel.a;
+#elif defined(TINT_MASK)
+  texel = vec4(texel.rgb / texel.a * mix(u_color.rgb, vec3(1.0), texel.a * 2.0 - 1.0), 1.0);
 #endif
   color *= texel;
 #endif

@@ -57,7 +57,7 @@ def _dress(mascot):
     banner = f"{mascot.folder}/Stadiums/Banner"
     painting.save(team_paint.banner(livery), banner, quality=70)
     colors = {"TeamPrimary": livery.floodlit, "TeamSecondary": livery.secondary, "Seats": livery.floodlit,
-              "FarCrowd": livery.fans, "Audience": livery.fans}
+              "FarCrowd": livery.fans, "Audience": livery.fans, "AudienceSecondary": livery.secondary}
     for mode in teams.MODE_NAMES:
         painting.save(team_paint.field_paint(livery, mode), f"{mascot.folder}/FieldTextures/FT{mode}", quality=60)
         dressed = {"model": f"Stadiums/{mode}", "colors": {name: "#" + bytes(c).hex() for name, c in colors.items()},

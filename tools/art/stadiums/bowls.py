@@ -39,13 +39,13 @@ def _lower_bowl(name, tier, reach, rng):
 def _colonnade(model, section, depth, low):
     """A lit brick arcade round the rim."""
     bays = max(1, round(section.width(depth) / 3.4)) / 4
-    model.quad("Facade", section.strip((depth, low), (depth, low + 3.4)), (0.85, 0.8, 0.8),
+    model.quad("Brick", section.strip((depth, low), (depth, low + 3.4)), (0.85, 0.8, 0.8),
                rect_uvs((0, 0, bays, 0.52)), lit=False)
 
 
 def _bell_tower(model, foot):
     for out in (X, -X, Z, -Z):
-        model.panel("Facade", foot + out * 4 + Y * 20, right_of(-out) * 8, Y * 40, (0.5, 0.46, 0.52), (0, 0, 0.5, 4),
+        model.panel("Brick", foot + out * 4 + Y * 20, right_of(-out) * 8, Y * 40, (0.5, 0.46, 0.52), (0, 0, 0.5, 4),
                     lit=False)
         face = foot + out * 4.1 + Y * 43.5
         model.panel("Lamps", face, right_of(-out) * 5, Y * 5, (1, 0.86, 0.6), lit=False)

@@ -17,24 +17,30 @@ STEEL = (0.36, 0.40, 0.48)
 DARK = (0.07, 0.08, 0.12)
 ALUMINIUM = (0.80, 0.83, 0.88)
 
+# What the fans wear, and how many of them.
+CLOTHES = {"Audience": 0.56, "AudienceSecondary": 0.14, "AudienceLight": 0.16, "AudienceDark": 0.14}
+
+_LEAGUE_BLUE, _LEAGUE_GOLD = (0.11, 0.25, 0.56), (0.99, 0.83, 0.52)
+
+
+def tiled(texture, **extras):
+    return {"texture": texture, "extras": {"tiled": True, **extras}}
+
+
 MATERIALS = {
     "Structure": {},
-    "TeamPrimary": {"color": (0.11, 0.25, 0.56)},
-    "TeamSecondary": {"color": (0.99, 0.83, 0.52)},
+    "TeamPrimary": {"color": _LEAGUE_BLUE},
+    "TeamSecondary": {"color": _LEAGUE_GOLD},
     "Banner": {"texture": TEXTURES + "Banner"},
     "Signs": {"texture": TEXTURES + "Signs"},
     "BigScreen": {"texture": TEXTURES + "ScreenIdle"},
-    "Seats": {"texture": TEXTURES + "Seats", "color": (0.11, 0.25, 0.56), "extras": {"tint_mask": True}},
-    "FarCrowd": {"texture": TEXTURES + "FarCrowd", "color": (0.11, 0.25, 0.56), "extras": {"tint_mask": True}},
-    "Suites": {"texture": TEXTURES + "Suites"},
-    "Facade": {"texture": TEXTURES + "Brick"},
-    "Towers": {"texture": TEXTURES + "Towers"},
-    "Lamps": {"texture": TEXTURES + "Lamps"},
+    **{name: {**tiled(TEXTURES + name, tint_mask=True), "color": _LEAGUE_BLUE} for name in ("Seats", "FarCrowd")},
+    **{name: tiled(TEXTURES + name) for name in ("Suites", "Brick", "Towers", "Lamps", "Sky")},
     "Trees": {"texture": TEXTURES + "Trees", "alpha": "MASK", "double_sided": True},
-    "Sky": {"texture": TEXTURES + "Sky"},
-    "Fence": {"texture": TEXTURES + "Fence", "alpha": "BLEND", "double_sided": True},
+    "Fence": {**tiled(TEXTURES + "Fence"), "alpha": "BLEND", "double_sided": True},
     "Glow": {"texture": TEXTURES + "Glow", "alpha": "BLEND", "extras": {"additive": True}},
-    "Audience": {"texture": TEXTURES + "Spectators", "color": (0.11, 0.25, 0.56), "alpha": "MASK"},
+    **{name: {"texture": TEXTURES + "Spectators", "color": color, "alpha": "MASK"}
+       for name, color in zip(CLOTHES, (_LEAGUE_BLUE, _LEAGUE_GOLD, (0.9, 0.9, 0.92), (0.2, 0.22, 0.3)))},
 }
 
 _NIGHT = vec(0.20, 0.23, 0.34)

@@ -41,7 +41,7 @@ class Model:
         self.light = light
         self._materials = materials
         self._quads = defaultdict(list)
-        self._spectators = []
+        self._spectators = defaultdict(list)
         self._markers = []
 
     def quad(self, material, corners, color=WHITE, uvs=None, lit=True):
@@ -95,33 +95,40 @@ class Model:
         for (radius, low), (end_radius, high) in zip(profile, profile[1:]):
             self.tube(material, base + Y * low, base + Y * high, radius, color, sides, end_radius)
 
-    def spectator(self, feet, facing, shade=1.0):
-        self._spectators.append(np.hstack([feet, facing, np.clip(self.light(feet, unit(facing + Y)) * shade, 0, 1)]))
+    def spectator(self, material, feet, facing, shade):
+        light = np.clip(self.light(feet, unit(facing + Y)) * shade, 0, 1)
+        self._spectators[material].append(np.hstack([feet, facing, light]))
 
     def marker(self, name, position, yaw=0.0):
         self._markers.append((name, position, (0, np.sin(np.radians(yaw) / 2), 0, np.cos(np.radians(yaw) / 2))))
 
     def save(self, path):
         file = Gltf()
-        surfaces = [self._primitive(file, name) for name in self._materials if name in self._quads]
+        surfaces = [self._primitive(file, name, quads) for name in self._materials for quads in self._batches(name)]
         file.node(self.name, mesh=file.mesh(self.name, surfaces))
         if self._spectators:
-            crowd = np.array(self._spectators)
-            points = file.primitive(crowd[:, :3], None, self._material(file, "Audience"), normals=crowd[:, 3:6],
-                                    colors=crowd[:, 6:])
-            file.node("Audience", mesh=file.mesh("Audience", [points]))
+            groups = [self._points(file, name, np.array(fans)) for name, fans in sorted(self._spectators.items())]
+            file.node("Audience", mesh=file.mesh("Audience", groups))
         for name, position, rotation in self._markers:
             file.node(name, translation=position, rotation=rotation)
         file.save(path)
-        quads = sum(map(len, self._quads.values()))
-        print(f"{path.name}: {len(surfaces)} surfaces, {2 * quads} triangles, {len(self._spectators)} spectators")
+        quads, fans = (sum(map(len, groups.values())) for groups in (self._quads, self._spectators))
+        print(f"{path.name}: {len(surfaces)} surfaces, {2 * quads} triangles, {fans} spectators")
 
     def _material(self, file, name):
         return file.material(name, unlit=True, **self._materials[name])
 
-    def _primitive(self, file, name):
-        corners = np.vstack(self._quads[name]).round(4) + 0.0
-        textured = "texture" in self._materials[name] or name.endswith("Screen")
+    def _batches(self, name):
+        """Each big screen is a surface of its own, so that the game can tell when none is in sight."""
+        quads = self._quads.get(name, [])
+        return [[quad] for quad in quads] if name == "BigScreen" or not quads else [quads]
+
+    def _points(self, file, name, fans):
+        return file.primitive(fans[:, :3], None, self._material(file, name), normals=fans[:, 3:6], colors=fans[:, 6:])
+
+    def _primitive(self, file, name, quads):
+        corners = np.vstack(quads).round(4) + 0.0
+        textured = "texture" in self._materials[name]
         if not textured:
             corners[:, 3:5] = 0
         vertices, indices = np.unique(corners, axis=0, return_inverse=True)

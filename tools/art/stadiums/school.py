@@ -5,7 +5,7 @@ import numpy as np
 import fittings
 from layout import ALUMINIUM, GROUND, MATERIALS, STEEL, Section, floodlight, ring
 from mesh_kit import X, Y, Z, Model, rect_uvs, right_of, vec
-from stands import SEAT_WIDTH, add_suites
+from stands import SEAT_WIDTH, add_fan, add_suites
 
 FENCE_HEIGHT = 1.5
 DECK_HEIGHT = 1.3
@@ -63,8 +63,7 @@ def _bleachers(model, front, out, bays, rows, attendance, rng):
         across = (bay + (seat + 1 + rng.uniform(-0.2, 0.2)) / seats) / bays
         if rng.random() < attendance * (1.1 - 1.3 * (across - 0.5) ** 2 - 0.012 * row):
             depth, height = _row(row)
-            model.spectator(stand.at(across, depth - 0.3, height - ROW_RISE - rng.uniform(0, 0.25)), -out,
-                            rng.uniform(0.85, 1.2))
+            add_fan(model, stand.at(across, depth - 0.3, height - ROW_RISE - rng.uniform(0, 0.25)), -out, rng)
     return stand
 
 
@@ -81,7 +80,7 @@ def _press_box(model, stand, rows, rng):
 def _building(model, foot, size, storeys):
     width, height, depth = size
     for out, across, reach in ((Z, width, depth), (-Z, width, depth), (X, depth, width), (-X, depth, width)):
-        model.panel("Facade", foot + out * reach / 2 + Y * height / 2, right_of(-out) * across, Y * height,
+        model.panel("Brick", foot + out * reach / 2 + Y * height / 2, right_of(-out) * across, Y * height,
                     np.outer((0.85, 0.6, 0.6, 0.85), (0.95, 0.92, 1)), (0, 0, round(across / 4.5) / 4, storeys / 2),
                     lit=False)
     model.box("Structure", foot + Y * height, (width + 1, 0.6, depth + 1), (0.7, 0.7, 0.75), underside=True)

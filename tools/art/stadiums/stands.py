@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import numpy as np
 
 import fittings
-from layout import CONCRETE, DARK, GROUND
+from layout import CLOTHES, CONCRETE, DARK, GROUND
 from mesh_kit import Y, rect_uvs
 from spectators import FAR_TILE_FANS
 
@@ -65,8 +65,11 @@ def add_tier(model, section, tier, rng, roof_shadow=0.0):
         _terrace(model, section, tier, rows, "FarCrowd", FAR_TILE_FANS, shift, shade)
 
 
+def add_fan(model, feet, facing, rng):
+    model.spectator(rng.choice(list(CLOTHES), p=list(CLOTHES.values())), feet, facing, rng.uniform(0.72, 1.08))
+
+
 def fill_front_rows(model, sections, tier, rng):
-    """Front rows first, so that those behind are mostly hidden when their turn to be drawn comes."""
     for row in range(min(tier.live_rows, tier.rows - _ROWS_LEFT_CLEAR)):
         depth, height = tier.row(row + 0.5)
         for section in sections:
@@ -75,7 +78,7 @@ def fill_front_rows(model, sections, tier, rng):
             for seat in np.flatnonzero(rng.random(seats) < ATTENDANCE):
                 across = start + (end - start) * (seat + rng.uniform(0.25, 0.75)) / seats
                 feet = section.at(across, depth, height - rng.uniform(0.45, 0.85))
-                model.spectator(feet, -section.out, rng.uniform(0.72, 1.08))
+                add_fan(model, feet, -section.out, rng)
 
 
 def add_wall(model, section, depth, low, high, material="Structure", color=CONCRETE, lit=True):
