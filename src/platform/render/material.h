@@ -28,7 +28,8 @@ struct Material {
   /// 0 is matt, 1 is polished.
   float gloss = 0.1f;
   Blend blend = Blend::Opaque;
-  /// The texture's opacity says where `color` applies: not at all where it is whole, fully where it is a half.
+  /// The texture's opacity says where `color` applies: not at all where it is whole, fully where it is a
+  /// half.
   bool tint_mask = false;
   bool double_sided = false;
   /// Surfaces that lie in one plane are drawn in rising order of this, each over the last.

@@ -53,7 +53,7 @@ class Crowd : public Rostered<Crowd> {
   static constexpr int kKinds = 7;
 
   struct Figure {
-    /// His feet, relative to the object.
+    /// The bottom of his picture, relative to the object.
     Vec3 position;
     Vec3 facing{0, 0, 1};
     Color light;
@@ -67,7 +67,7 @@ class Crowd : public Rostered<Crowd> {
   };
 
   TexturePtr atlas;
-  Vec2 figure_size{1.2f, 2.4f};
+  Vec2 figure_size{1.2f, 1.65f};
   float frames_per_second = 8;
   /// Call Changed after editing these.
   std::vector<Figure> figures;

@@ -141,18 +141,18 @@ class ModelReader {
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     const auto factor = [&](int channel) { return static_cast<float>(surface.baseColorFactor.at(channel)); };
     const std::string named = GltfFile::Text(source.extras, "texture");
-    const TexturePtr texture = named.empty() ? TextureAt(surface.baseColorTexture.index) : store_.Find<Texture>(named);
-    if (texture && GltfFile::Flag(source.extras, "tiled")) texture->repeat = true;
-    return {
-        .name = source.name,
-        .shader = source.extensions.contains("KHR_materials_unlit") ? Shader::Unlit : Shader::Lit,
-        .color = {factor(0), factor(1), factor(2), factor(3)},
-        .texture = texture,
-        .gloss = 1 - static_cast<float>(surface.roughnessFactor),
-        .blend = BlendOf(source),
-        .tint_mask = GltfFile::Flag(source.extras, "tint_mask"),
-        .double_sided = source.doubleSided,
-        .layer = static_cast<int>(GltfFile::Number(source.extras, "layer", 0))};
+    const TexturePtr texture =
+        named.empty() ? TextureAt(surface.baseColorTexture.index) : store_.Find<Texture>(named);
+    if (texture && GltfFile::Flag(source.extras, "nearest_mip")) texture->blend_mipmaps = false;
+    return {.name = source.name,
+            .shader = source.extensions.contains("KHR_materials_unlit") ? Shader::Unlit : Shader::Lit,
+            .color = {factor(0), factor(1), factor(2), factor(3)},
+            .texture = texture,
+            .gloss = 1 - static_cast<float>(surface.roughnessFactor),
+            .blend = BlendOf(source),
+            .tint_mask = GltfFile::Flag(source.extras, "tint_mask"),
+            .double_sided = source.doubleSided,
+            .layer = static_cast<int>(GltfFile::Number(source.extras, "layer", 0))};
   }
 
   TexturePtr TextureAt(int index) {

@@ -12,7 +12,17 @@
 namespace tevra::platform {
 namespace {
 
-enum Feature { kSkinned, kTextured, kCutout, kBlended, kLitVertices, kLitPixels, kBumped, kTintMask, kFeatureCount };
+enum Feature {
+  kSkinned,
+  kTextured,
+  kCutout,
+  kBlended,
+  kLitVertices,
+  kLitPixels,
+  kBumped,
+  kTintMask,
+  kFeatureCount
+};
 constexpr const char* kFeatureNames[] = {"SKINNED",      "TEXTURED",   "CUTOUT", "BLENDED",
                                          "LIT_VERTICES", "LIT_PIXELS", "BUMPED", "TINT_MASK"};
 
@@ -100,7 +110,8 @@ ShaderProgram& ScenePainter::Prepare(const Material& material, bool skinned, boo
   const bool bumped = lit && close && material.bump_map;
   ShaderProgram& program = Program(skinned << kSkinned | (material.texture != nullptr) << kTextured |
                                    (material.blend == Blend::Cutout) << kCutout | blended << kBlended |
-                                   lit << (close ? kLitPixels : kLitVertices) | bumped << kBumped | material.tint_mask << kTintMask);
+                                   lit << (close ? kLitPixels : kLitVertices) | bumped << kBumped |
+                                   material.tint_mask << kTintMask);
   program.Use();
   program.Set("u_to_clip", to_clip_);
   program.Set("u_color", material.color);

@@ -139,13 +139,14 @@ flat out vec3 v_dye, v_light;
 
 void main() {
   float frame = floor(mod(u_frame * a_cheer.y + a_cheer.z, u_grid.x));
-  v_uv = (vec2(frame, a_cheer.x) + a_corner) / u_grid * vec2(0.5, 1.0);
+  v_uv = (vec2(frame, a_cheer.x) + a_corner) / u_grid;
   v_dye = a_dye;
   v_light = a_light.rgb;
   gl_Position = u_to_clip * vec4(a_position, 1.0);
 }
 )";
 
+// The green that a texel has beyond its red and blue is clothing, and takes the dye.
 inline constexpr const char* kCrowdFragment = R"(
 uniform sampler2D u_texture;
 in vec2 v_uv;
@@ -154,9 +155,9 @@ out vec4 o_color;
 
 void main() {
   vec4 figure = texture(u_texture, v_uv);
-  float clothing = texture(u_texture, v_uv + vec2(0.5, 0.0)).r;
   if (figure.a < 0.4) discard;
-  o_color = vec4(figure.rgb / figure.a * mix(vec3(1.0), v_dye, min(clothing / figure.a, 1.0)) * v_light, 1.0);
+  float clothing = max(figure.g - 0.5 * (figure.r + figure.b), 0.0);
+  o_color = vec4((figure.rgb + clothing * (v_dye - vec3(0.0, 1.0, 0.0))) * v_light / figure.a, 1.0);
 }
 )";
 

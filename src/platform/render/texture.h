@@ -39,6 +39,8 @@ class Texture {
   bool repeat = false;
   /// Turn off for a picture that changes every frame, or is never drawn smaller than it is.
   bool mipmaps = true;
+  /// Turn off to halve the cost of sampling, where the step from one mip level to the next would not show.
+  bool blend_mipmaps = true;
 
   glm::ivec2 Size();
   /// Replaces the picture, as a video does with each frame.

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from layout import TEXTURES, tiled
+from layout import TEXTURES
 from mesh_kit import X, Y, Z, Model, right_of, unit, vec
 from room_textures import FOLDER, JERSEYS
 
@@ -12,8 +12,8 @@ SCREEN_HEIGHT = 2.7
 MATERIALS = {
     "Screen": {"texture": TEXTURES + "ScreenIdle"},
     "Furniture": {},
-    **{name: {"texture": FOLDER + name} for name in ("BoardTwo", "BoardThree", "Jerseys", "Motto", "Rug")},
-    **{name: tiled(FOLDER + name) for name in ("Slats", "Carpet")},
+    **{name: {"texture": FOLDER + name} for name in ("BoardTwo", "BoardThree", "Jerseys", "Motto", "Rug", "Slats",
+                                                     "Carpet")},
     "Glow": {"texture": TEXTURES + "Glow", "alpha": "BLEND", "extras": {"additive": True}},
 }
 

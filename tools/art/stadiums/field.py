@@ -10,7 +10,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import painting
-from layout import END_LINE, GOAL_LINE, GROUND, SIDELINE, TEXTURES, floodlight, ring, tiled
+from layout import END_LINE, GOAL_LINE, GROUND, SIDELINE, TEXTURES, cheaply_sampled, floodlight, ring
 from mesh_kit import X, Z, Model, rect_uvs, right_of, vec
 from team_paint import EMBLEM_RECT, END_ZONE_RECTS
 
@@ -48,10 +48,10 @@ def _marking(name, layer=2):
 
 MATERIALS = {
     "Paint": _marking("Paint", layer=1),
-    "Turf": tiled(TEXTURES + "Turf"),
+    "Turf": cheaply_sampled("Turf"),
     "Lines": _marking("Line"),
     "Border": _marking("Border"),
-    "Hashes": {**tiled(TEXTURES + "Hash", layer=2), "alpha": "BLEND"},
+    "Hashes": _marking("Hash"),
     "Numbers": _marking("Numbers"),
 }
 

@@ -23,8 +23,9 @@ CLOTHES = {"Audience": 0.56, "AudienceSecondary": 0.14, "AudienceLight": 0.16, "
 _LEAGUE_BLUE, _LEAGUE_GOLD = (0.11, 0.25, 0.56), (0.99, 0.83, 0.52)
 
 
-def tiled(texture, **extras):
-    return {"texture": texture, "extras": {"tiled": True, **extras}}
+def cheaply_sampled(texture, **extras):
+    """For pictures that fill much of the screen and are too busy or too soft to show a step between mip levels."""
+    return {"texture": TEXTURES + texture, "extras": {"nearest_mip": True, **extras}}
 
 
 MATERIALS = {
@@ -34,12 +35,12 @@ MATERIALS = {
     "Banner": {"texture": TEXTURES + "Banner"},
     "Signs": {"texture": TEXTURES + "Signs"},
     "BigScreen": {"texture": TEXTURES + "ScreenIdle"},
-    **{name: {**tiled(TEXTURES + name, tint_mask=True), "color": _LEAGUE_BLUE} for name in ("Seats", "FarCrowd")},
-    **{name: tiled(TEXTURES + name) for name in ("Suites", "Brick", "Towers", "Lamps", "Sky")},
-    "Trees": {"texture": TEXTURES + "Trees", "alpha": "MASK", "double_sided": True},
-    "Fence": {**tiled(TEXTURES + "Fence"), "alpha": "BLEND", "double_sided": True},
+    **{name: {**cheaply_sampled(name, tint_mask=True), "color": _LEAGUE_BLUE} for name in ("Seats", "FarCrowd")},
+    **{name: cheaply_sampled(name) for name in ("Suites", "Brick", "Towers", "Lamps", "Sky")},
+    "Trees": {**cheaply_sampled("Trees"), "alpha": "MASK", "double_sided": True},
+    "Fence": {"texture": TEXTURES + "Fence", "alpha": "BLEND", "double_sided": True},
     "Glow": {"texture": TEXTURES + "Glow", "alpha": "BLEND", "extras": {"additive": True}},
-    **{name: {"texture": TEXTURES + "Spectators", "color": color, "alpha": "MASK"}
+    **{name: {**cheaply_sampled("Spectators"), "color": color, "alpha": "MASK"}
        for name, color in zip(CLOTHES, (_LEAGUE_BLUE, _LEAGUE_GOLD, (0.9, 0.9, 0.92), (0.2, 0.22, 0.3)))},
 }
 

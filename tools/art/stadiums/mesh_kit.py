@@ -95,9 +95,9 @@ class Model:
         for (radius, low), (end_radius, high) in zip(profile, profile[1:]):
             self.tube(material, base + Y * low, base + Y * high, radius, color, sides, end_radius)
 
-    def spectator(self, material, feet, facing, shade):
-        light = np.clip(self.light(feet, unit(facing + Y)) * shade, 0, 1)
-        self._spectators[material].append(np.hstack([feet, facing, light]))
+    def spectator(self, material, knees, facing, shade):
+        light = np.clip(self.light(knees, unit(facing + Y)) * shade, 0, 1)
+        self._spectators[material].append(np.hstack([knees, facing, light]))
 
     def marker(self, name, position, yaw=0.0):
         self._markers.append((name, position, (0, np.sin(np.radians(yaw) / 2), 0, np.cos(np.radians(yaw) / 2))))

@@ -63,7 +63,7 @@ def _bleachers(model, front, out, bays, rows, attendance, rng):
         across = (bay + (seat + 1 + rng.uniform(-0.2, 0.2)) / seats) / bays
         if rng.random() < attendance * (1.1 - 1.3 * (across - 0.5) ** 2 - 0.012 * row):
             depth, height = _row(row)
-            add_fan(model, stand.at(across, depth - 0.3, height - ROW_RISE - rng.uniform(0, 0.25)), -out, rng)
+            add_fan(model, stand.at(across, depth - 0.3, height - rng.uniform(0.1, 0.4)), -out, rng)
     return stand
 
 

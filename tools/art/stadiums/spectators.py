@@ -6,10 +6,10 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import painting
-import pictures
 from layout import TEXTURES
 
 CELL = (64, 128)
+ABOVE_THE_KNEES = (8, 96)  # the rows of a cell that the stands do not hide
 FRAMES = 8
 FAR_TILE_FANS = (32, 16)
 
@@ -148,17 +148,21 @@ CHEERING = [
 ]
 
 
+def _keyed(figure, mask):
+    """The figure with its clothing in pure green, which the game dyes."""
+    pixels = np.array(figure) / 255
+    clothing = np.minimum(np.array(mask) / 255 / np.maximum(pixels[..., 3], 0.01), 1)
+    pixels[..., (0, 2)] *= 1 - clothing[..., None]
+    return painting.from_floats(pixels)
+
+
 def _cheering_atlas():
-    size = (CELL[0] * FRAMES, CELL[1] * len(CHEERING))
-    figures, masks = Image.new("RGBA", size), Image.new("L", size)
+    top, bottom = ABOVE_THE_KNEES
+    atlas = Image.new("RGBA", (CELL[0] * FRAMES, (bottom - top) * len(CHEERING)))
     for row, fan in enumerate(CHEERING):
         for frame in range(FRAMES):
-            figure, mask = draw_fan(fan, 2 * np.pi * frame / FRAMES)
-            figures.paste(figure, (frame * CELL[0], row * CELL[1]))
-            masks.paste(mask, (frame * CELL[0], row * CELL[1]))
-    atlas = Image.new("RGBA", (2 * size[0], size[1]))
-    atlas.paste(pictures.bled(figures), (0, 0))
-    atlas.paste(Image.merge("RGBA", [masks] * 4), (size[0], 0))
+            cell = _keyed(*draw_fan(fan, 2 * np.pi * frame / FRAMES)).crop((0, top, CELL[0], bottom - 2))
+            atlas.paste(cell, (frame * CELL[0], row * (bottom - top)))
     return atlas
 
 

@@ -13,7 +13,7 @@ SEAT_WIDTH = 0.76
 AISLE_WIDTH = 1.1
 ATTENDANCE = 0.93
 _ROWS_PER_BAND = 6
-_ROWS_LEFT_CLEAR = 2  # so that no heads hide the ribbon board
+_ROWS_LEFT_CLEAR = 3  # so that no heads hide the ribbon board
 
 
 @dataclass
@@ -65,8 +65,8 @@ def add_tier(model, section, tier, rng, roof_shadow=0.0):
         _terrace(model, section, tier, rows, "FarCrowd", FAR_TILE_FANS, shift, shade)
 
 
-def add_fan(model, feet, facing, rng):
-    model.spectator(rng.choice(list(CLOTHES), p=list(CLOTHES.values())), feet, facing, rng.uniform(0.72, 1.08))
+def add_fan(model, knees, facing, rng):
+    model.spectator(rng.choice(list(CLOTHES), p=list(CLOTHES.values())), knees, facing, rng.uniform(0.72, 1.08))
 
 
 def fill_front_rows(model, sections, tier, rng):
@@ -77,8 +77,7 @@ def fill_front_rows(model, sections, tier, rng):
             seats = int(section.width(depth) * (end - start) / SEAT_WIDTH)
             for seat in np.flatnonzero(rng.random(seats) < ATTENDANCE):
                 across = start + (end - start) * (seat + rng.uniform(0.25, 0.75)) / seats
-                feet = section.at(across, depth, height - rng.uniform(0.45, 0.85))
-                add_fan(model, feet, -section.out, rng)
+                add_fan(model, section.at(across, depth, height - rng.uniform(0, 0.3)), -section.out, rng)
 
 
 def add_wall(model, section, depth, low, high, material="Structure", color=CONCRETE, lit=True):
