@@ -1,0 +1,7 @@
+#include "scenes/game.h"
+
+namespace tevra {
+
+void RegisterGame() {}
+
+}  // namespace tevra
