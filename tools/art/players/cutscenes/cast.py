@@ -71,7 +71,7 @@ class Actor:
     def cling_to(self, time, other):
         """Is dragged along by another player."""
         now = frame(time)
-        self.path[now:] = other.path[now:] + self.path[now] - other.path[now]
+        self.path[now:] += other.path[now:] - other.path[now]
         return self
 
     def yaws(self):

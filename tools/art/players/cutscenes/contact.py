@@ -6,7 +6,7 @@ from motion.catching import BALL_ARRIVES
 
 BLOCK_GAP = 1.1
 CATCH_HEIGHT = 1.38
-_TACKLE_GAP = 0.8
+_TACKLE_GAP = 1.0
 # For a carrier who runs toward -z: his clip, the tackler's, and the way from him to the tackler.
 _TACKLES = {"front": ("TackledFront", "TackleFront", (0, -1)), "left": ("TackledLeft", "TackleLeft", (1, 0)),
             "right": ("TackledRight", "TackleRight", (-1, 0))}

@@ -34,7 +34,7 @@ def _coverage(scene, kickers, returner, down_at, side):
 
 def _kick_off(clips, kickers, yard_line, side, yaw=0, first_frame=0.5):
     scene = Scene(clips, yaw)
-    kicker = scene.add(kickers, "WR", (-0.2, _TEE[2] - 5.3), 0, "KickOff").play(0.0, "KickOff")
+    kicker = scene.add(kickers, "QB", (-0.2, _TEE[2] - 5.3), 0, "KickOff").play(0.0, "KickOff")
     kicker.run(3.1, {8: (0, 0)})
     returner = scene.add(not kickers, "HB", _RETURNER, 180, "AwaitKick")
     scene.ball.stand(0.0, _TEE)
@@ -48,10 +48,10 @@ def _kick_off(clips, kickers, yard_line, side, yaw=0, first_frame=0.5):
 
     def behind_kicker(time, share):
         rise = np.clip((time - _KICKED) / 0.8, 0, 1) ** 2
-        return glide((3.4, 1.0, -25), (2.6, 1.3, -22), share), glide((0, 1.2, -18), (0, 1.3 + 2 * rise, -13), share), 5.6
+        return glide((2.2, 1.0, -26), (1.6, 1.3, -22.5), share), glide((0, 1.2, -18), (0, 1.3 + 2 * rise, -13), share), 5.6
 
     def on_returner(time, share):
-        return glide((6, 1.0, 36), (5.6, 1.1, 35.5), share), returner.point(time, 1.8 - 0.6 * share), 5.2 - share
+        return glide((8, 1.0, 39.5), (7.5, 1.1, 38.8), share), returner.point(time, 1.8 - 0.6 * share), 5.0 - 1.2 * share
 
     def alongside(time, share):
         end = returner.point(down_at + 0.6)

@@ -27,8 +27,8 @@ def _line(scene, places, release_at=None):
             blocker.play(_SNAP + 0.1 + 0.03 * (i % 3), "BlockOffence")
         rusher.run(_SNAP + 0.1, {met: (x, depth + BLOCK_GAP)}, clip="BlockDefence").face(_SNAP, 180)
         if release_at:
-            blocker.run(release_at + 0.1 * (i % 3), {7.5: (x * 2.4, 24 - abs(x))})
-            rusher.run(release_at + 0.1, {7.5: (x * 2.4 + 1.2, 27 - abs(x))})
+            blocker.run(release_at + 0.1 * (i % 3), {7.5: (x * 2.4, 20 - abs(x))})
+            rusher.run(release_at + 0.1, {7.5: (x * 2.4 + 1.2, 22.5 - abs(x))})
         else:
             blocker.play(2.9 + 0.1 * (i % 3), "Idle")
             rusher.play(2.8 + 0.1 * (i % 4), "SidelineHips")
@@ -45,16 +45,16 @@ def _goal_kick(clips):
     scene.hand_ball(has_it, holder)
     scene.ball.stand(has_it + 0.3, spot)
     kicked = has_it + 0.7
-    scene.add(True, "WR", (-0.2, spot[2] - 2.3), 0, "KickerSet").play(kicked - 0.9, "PlaceKick")
+    scene.add(True, "QB", (-0.2, spot[2] - 2.3), 0, "KickerSet").play(kicked - 0.9, "PlaceKick")
     scene.ball.give(kicked, OUT_OF_SIGHT)
     scene.kick_spot, scene.signals = spot, {kicked: "GoalKickEvent"}
 
     def low_behind(_, share):
-        return glide((-3.4, 1.3, -14), (-2.8, 1.5, -13), share), glide((0, 1.0, -6), (0, 1.5, -5), share), 5.4
+        return glide((-5.6, 1.5, -13), (-4.8, 1.5, -12), share), glide((0, 1.0, -6), (0, 1.3, -5), share), 4.8
 
     def down_the_line(_, share):
         """From straight behind the kick, the ball stays on the side of the post on which it will pass."""
-        return (0, 3.4, -17), _GOAL, 27 - 8 * np.sin(share * np.pi / 2)
+        return (0, 3.4, -17), _GOAL, 27 - 7 * np.sin(share * np.pi / 2)
 
     scene.shots = [Shot(0, kicked + 0.3, low_behind), Shot(kicked + 0.3, kicked + 3.6, down_the_line, True, True)]
     return scene
@@ -95,7 +95,7 @@ def _punt_formation(clips):
 def _film_returner(scene, returner, end):
     def view(time, share):
         followed = np.mean([returner.point(time + lag, 1.7 - 0.7 * share) for lag in np.linspace(-0.3, 0.3, 13)], axis=0)
-        return glide((-2.5, 1.6, 26), (-2, 1.8, 25), share), followed, 6 - 1.4 * share
+        return glide((1.2, 1.3, 27), (1.4, 1.6, 25.5), share), followed, 6 - 2 * share
 
     scene.shots.append(Shot(_PUNT_LANDS - 1.4, end, view))
 

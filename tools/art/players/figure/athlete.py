@@ -17,8 +17,8 @@ def _pieces(build, near):
     gear = [legs.shoes(near), arms.hands(build, near, atlas.SWATCHES["glove"]), helmet.fittings(near, build.name == "Fat")]
     if near:
         cloth += [arms.wristbands(build)] + ([] if build.name == "Fat" else [legs.towel(build)])
-    return {"cloth": join(cloth), "gear": join(gear), "shell": helmet.shell(near),
-            "skin": join([arms.arms(build, near), head.face(build, near)])}
+    return {"cloth": join(cloth).shining(0.2), "gear": join(gear).shining(0.55), "shell": helmet.shell(near).shining(1),
+            "skin": join([arms.arms(build, near), head.face(build, near)]).shining(0.6)}
 
 
 def _slots(build, near):
@@ -41,9 +41,10 @@ def _body(gltf, build, near, materials):
 def save(build, path):
     gltf = Gltf()
     skin = skeleton.add_skin(gltf, skeleton.add_nodes(gltf))
+    # Cloth and helmet may share a slot, so its material is glossy and the cloth holds the shine back.
     uniform = _DEFAULT_TEAM + "/Jersey/Team"
-    materials = {"cloth": gltf.material("Uniform", texture=uniform, roughness=0.6),
-                 "gear": gltf.material("Gear", texture=uniform, roughness=0.5),
+    materials = {"cloth": gltf.material("Uniform", texture=uniform, roughness=0.3),
+                 "gear": gltf.material("Gear", texture=uniform, roughness=0.3),
                  "shell": gltf.material("Helmet", texture=uniform, roughness=0.18),
                  "skin": gltf.material("Skin", texture="Players/Skins/Skin2", roughness=0.55)}
     name = gltf.material("Name", texture=_DEFAULT_TEAM + "/TeamName/TNAllPro", alpha="MASK")

@@ -40,6 +40,8 @@ def primitive(gltf, surface, material, shade=None, slot=None, u_scale=1.0):
         weights = np.take_along_axis(surface.weights[used], joints, 1)
         extra = {"joints": joints * (weights > 0), "weights": weights / weights.sum(1, keepdims=True)}
     if shade:
-        extra["colors"] = np.repeat(shade.light(points, normals)[:, None], 3, 1)
+        light = shade.light(points, normals)
+        shine = light ** 2 * (1 if surface.shine is None else surface.shine[used])
+        extra["colors"] = np.column_stack([light, light, light, shine])
     return gltf.primitive(points, triangles.reshape(-1, 3), material, normals, surface.uvs[used] * (u_scale, 1),
                           extras=None if slot is None else {"slot": slot}, **extra)

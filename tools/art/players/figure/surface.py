@@ -17,6 +17,10 @@ class Surface:
     triangles: np.ndarray
     uvs: np.ndarray
     weights: np.ndarray = None  # one column per joint
+    shine: np.ndarray = None  # the share of its material's shine that each point shows
+
+    def shining(self, share):
+        return replace(self, shine=np.full(len(self.points), share))
 
     def moved(self, transform):
         return replace(self, points=transform(self.points))
@@ -66,10 +70,9 @@ def smoothstep(low, high, value):
 
 def join(surfaces):
     starts = np.cumsum([0] + [len(s.points) for s in surfaces])
-    weights = None if surfaces[0].weights is None else np.concatenate([s.weights for s in surfaces])
-    return Surface(np.concatenate([s.points for s in surfaces]),
-                   np.concatenate([s.triangles + start for s, start in zip(surfaces, starts)]),
-                   np.concatenate([s.uvs for s in surfaces]), weights)
+    joined = {name: np.concatenate([getattr(surface, name) for surface in surfaces])
+              for name in ("points", "uvs", "weights", "shine") if getattr(surfaces[0], name) is not None}
+    return Surface(triangles=np.concatenate([s.triangles + start for s, start in zip(surfaces, starts)]), **joined)
 
 
 def in_region(region, u, v):

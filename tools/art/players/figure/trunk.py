@@ -54,19 +54,23 @@ def _neckband():
     return tube(half, 0.014, flat(atlas.SWATCHES["trim"]), 8).bound_to("Collar").with_mirror()
 
 
+def _rows(build, near):
+    in_between = (1.705, 1.615, 1.505, 1.37, 1.265)
+    return sorted((*trunk_profile(build).heights, *in_between), reverse=True) if near else _FAR_TRUNK_ROWS
+
+
 def jersey(build, near):
-    profile = trunk_profile(build)
-    rows = sorted({*profile.heights, 1.705, 1.615, 1.505, 1.37, 1.265}, reverse=True) if near else _FAR_TRUNK_ROWS
-    pieces = [bind_to_trunk(profile.loft(24 if near else 16, atlas.JERSEY, rows, atlas.JERSEY_SPAN)),
-              _sleeve(build, near)]
+    body = trunk_profile(build).loft(24 if near else 16, atlas.JERSEY, _rows(build, near), atlas.JERSEY_SPAN)
+    pieces = [bind_to_trunk(body), _sleeve(build, near)]
     return join(pieces + [_neckband()] if near else pieces)
 
 
 def _patch(build, facing, top, bottom, half_width, near):
     """A rectangle laid just above the jersey, reading left to right from outside."""
-    columns, rows, lift = (7, 9, 0.004) if near else (4, 4, 0.012)
-    u, v = np.meshgrid(np.linspace(0, 1, columns), np.linspace(0, 1, rows))
-    x, y = facing * half_width * (1 - 2 * u), top + (bottom - top) * v
+    columns, lift = (7, 0.005) if near else (4, 0.012)
+    # Its rows lie on the jersey's, or the edge of the pads would poke through.
+    u, y = np.meshgrid(np.linspace(0, 1, columns), [top, *(y for y in _rows(build, near) if bottom < y < top), bottom])
+    x, v = facing * half_width * (1 - 2 * u), (top - y) / (top - bottom)
     z = trunk_profile(build).depth(x, y, facing) + facing * lift
     return bind_to_trunk(sheet(np.stack([x, y, z], -1), np.stack([u, v], -1), inside=(0, 1.4, 0)))
 

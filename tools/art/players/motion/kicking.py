@@ -49,7 +49,7 @@ def _punt():
     strike = drop.but(pelvis=(-10,), chest=(16,), rhand=(0.55, 1.35, 0.25), lfoot=(-0.1, 0, 0.05),
                       rfoot=(0.14, 0.5, 0.72, 10))
     high = strike.but(hips=(0, 1.14, 0), pelvis=(-32,), chest=(36,), head=(-5,), hands=(0.7, 1.55, 0.2),
-                      lfoot=(-0.1, 0, -0.05, 45), rfoot=(0.06, 1.6, 0.6, -95))
+                      lfoot=(-0.1, 0, -0.05, 45), rfoot=(0.06, 1.5, 0.86, -70))
     keys = {0: waiting, 0.3: waiting, 0.45: waiting.but(hands=(0.12, 1.28, 0.34)).at(0, 0.05), 0.8: offering.at(0, 0.65),
             1.08: drop.at(0, 1.25), 1.25: strike.at(0, 1.55), 1.42: high.at(0, 1.7),
             1.85: _WATCHING.plus(hips=(0, -0.05)).at(0, 1.95), 2.3: _WATCHING.at(0, 2.05)}
