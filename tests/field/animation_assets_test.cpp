@@ -42,9 +42,10 @@ class AnimationAssets : public EngineTest {
     return row == Rows().end() ? nullptr : &*row;
   }
   static bool Takes(const std::string& controller, std::string_view trigger) {
-    return std::ranges::any_of(RequireResource<AnimatorController>(controller)->layers, [&](const auto& layer) {
-      return std::ranges::count(layer.transitions, trigger, &AnimatorController::Transition::trigger) > 0;
-    });
+    return std::ranges::any_of(
+        RequireResource<AnimatorController>(controller)->layers, [&](const auto& layer) {
+          return std::ranges::count(layer.transitions, trigger, &AnimatorController::Transition::trigger) > 0;
+        });
   }
 };
 
@@ -107,8 +108,10 @@ TEST_F(AnimationAssets, EveryDropOpensTheQuestionOnceWhateverElseIsAskedOfTheQua
 }
 
 TEST_F(AnimationAssets, ACatchBringsTheBallHandToItsRowsCatchPoint) {
-  const std::map<int, std::string> catches{{2, "CatchQBFacingTrigger"}, {3, "CatchLeftTrigger"},
-                                           {4, "CatchJumpLeft"}, {5, "CatchRightTrigger"},
+  const std::map<int, std::string> catches{{2, "CatchQBFacingTrigger"},
+                                           {3, "CatchLeftTrigger"},
+                                           {4, "CatchJumpLeft"},
+                                           {5, "CatchRightTrigger"},
                                            {6, "CatchJumpRight"}};
   for (const auto& [number, name] : catches) {
     SCOPED_TRACE(name);

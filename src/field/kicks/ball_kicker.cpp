@@ -1,0 +1,71 @@
+#include "field/kicks/ball_kicker.h"
+
+#include "field/kicks/kick_flight.h"
+#include "match/game_controller.h"
+#include "platform/physics/collider.h"
+
+namespace tevra {
+namespace {
+
+struct Range {
+  float low, high;
+  float Draw() const { return RandomFloat(low, high); }
+};
+
+constexpr Range kGoodAcross{-3, 3};
+constexpr Range kGoodHeight{5, 9.4f};
+constexpr Range kWideRight{3.57f, 7};
+constexpr Range kWideLeft{-7, -3.12f};
+constexpr Range kMissHeight{4, 9.4f};
+constexpr int kMissSideDraws = 15;
+
+constexpr float kPuntDrift = 10;
+constexpr float kPuntHeight = 10;
+constexpr float kShortestPunt = 10;
+constexpr float kPuntClimbSeconds = 1.7f;
+
+constexpr float kTumble = -14;  // Radians a second, end over end.
+/// The net behind the posts, which keeps the ball out of the stands.
+constexpr float kNet = 66;
+
+}  // namespace
+
+Vec3 BallKickControler::GoodPosition() { return {kGoodAcross.Draw(), kGoodHeight.Draw(), kGoalPlane}; }
+
+Vec3 BallKickControler::BadPosition() {
+  const Range side = RandomInt(0, kMissSideDraws) % 2 == 1 ? kWideRight : kWideLeft;
+  return {side.Draw(), kMissHeight.Draw(), kGoalPlane};
+}
+
+Vec3 BallKickControler::PuntKickPosRandom() {
+  const Vec3 ball = object().Position();
+  object().SetActive(true);
+  const auto distance = static_cast<float>(GameController::Instance->RandomPuntYardVal);
+  return {RandomFloat(ball.x, ball.x + kPuntDrift), kPuntHeight,
+          RandomFloat(ball.z + kShortestPunt, ball.z + distance)};
+}
+
+void BallKickControler::KickBall(bool IsSussessfull) {
+  Launch(IsSussessfull ? GoodPosition() : BadPosition(), GoalKickSeconds(object().Position()));
+  flying_at_goal_ = true;
+}
+
+void BallKickControler::KickBallPunt() { Launch(PuntKickPosRandom(), kPuntClimbSeconds); }
+
+void BallKickControler::Launch(Vec3 target, float seconds) {
+  RigidBody& body = *object().Get<RigidBody>();
+  body.use_gravity = true;
+  body.kinematic = false;
+  body.velocity = LaunchVelocity(KickImpulse(object().Position(), target), seconds);
+  body.angular_velocity = kTumble * kRight;
+}
+
+void BallKickControler::PhysicsStep() {
+  if (!flying_at_goal_) return;
+  RigidBody& body = *object().Get<RigidBody>();
+  const bool in_net = object().Position().z >= kNet;
+  if (in_net) body.velocity = Vec3(0);
+  flying_at_goal_ = !in_net && !body.kinematic;
+}
+
+}  // namespace tevra
