@@ -45,6 +45,7 @@ def bake(assets):
         "GameVariableData": tables.game_variables(selection_tables),
         "ComputerSimulationEvents": tables.opponent_drives(),
         "SeasonTemplates": seasons.templates(),
+        "TeamColors": tables.team_colors(),
         "PlayerCatchData": {},
     }
     publish(playbook, assets)

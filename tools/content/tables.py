@@ -113,3 +113,11 @@ def opponent_drives():
             raise ContentError(f"drives: the chances of {name} add up to {edges[-1]}")
         lists[name] = [_drive(drive, n, edges[n], edges[n + 1]) for n, drive in enumerate(drives)]
     return lists | {"StallingData": [_drive(SOURCE["drives"]["out_of_time"], 0, 0, 100)]}
+
+
+def team_colors():
+    rows = [
+        {"nameOfTeam": team.name, "primary": team.mascot.primary, "secondary": team.mascot.secondary}
+        for team in teams.ALL_TEAMS
+    ]
+    return {"teams": rows}
