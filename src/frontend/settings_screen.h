@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui.h"
+
+namespace tevra {
+
+/// Sound and music, the contact page, and logging out.
+class SettingsScreen : public Component {
+ public:
+  static inline Ref<SettingsScreen> _instance;
+
+  void OnSoundButton();
+  void OnMusicButton();
+  void OnClickContactUs();
+  /// Notes that the panel was opened from the mode selection, and not from the season's set-up.
+  void onSettingClickMenu();
+  void OnSettingClose();
+  void ShowPopup(std::string _PopupText);
+  /// Also erases every setting and saved game.
+  void OnLogOutButton();
+
+  Ref<Toggle> SoundSwitch, MusicSwitch;
+  Ref<Text> SoundButtonText, MusicButtonText;
+  Ref<Text> PopUpText;
+  Ref<Object> PopUpPanel;
+  Ref<Text> ReferalText;
+  Ref<Object> ReferalBundle;
+
+ private:
+  void OnCreate() override;
+  void ShowSwitches();
+
+  bool menuClick = false;
+};
+
+}  // namespace tevra
