@@ -89,7 +89,10 @@ bool SaveDataManager::SaveSeaonModeGame(const SeasonModeSaveData& record) {
 
 void SaveDataManager::DeleteSavedGame() { Delete(kMatchKey); }
 
-void SaveDataManager::DeleteSeasonModeSavedGame() { Delete(kSeasonKey); }
+void SaveDataManager::DeleteSeasonModeSavedGame() {
+  Delete(kSeasonKey);
+  Prefs().DeleteKey(StringConstants::SavedMatchOfSeasonPP);
+}
 
 std::optional<GameData> SaveDataManager::SavedGameData() {
   return Prefs().HasKey(kMatchKey) ? Parse<GameData>(kMatchKey, StoredJson(kMatchKey)) : std::nullopt;

@@ -48,6 +48,8 @@ inline constexpr char MusicPP[] = "MusicPP";
 inline constexpr char SoundPP[] = "SoundPP";
 inline constexpr char PlayerSavedDataPP[] = "PlayerSavedGame";
 inline constexpr char SesonModeSaveGamePP[] = "SeasonModeSavedGame";
+/// Names the week or stage of the saved season that the saved match belongs to.
+inline constexpr char SavedMatchOfSeasonPP[] = "SavedMatchOfSeason";
 inline constexpr char IsUserRegesterd[] = "IsUserRegesterd";
 inline constexpr char UserName[] = "UserName";
 inline constexpr char Password[] = "Password";

@@ -97,6 +97,7 @@ class SeasonModeManager : public Component,
   void OnMatchStarting();
   /// Notes which week or stage the saved match belongs to, if any.
   void OnMatchSaved();
+  static void DisownSavedMatch();
   /// The saved match is this season's present game.
   bool HasSavedMatch() const;
   void GameEnd(int scorePlayer, int scoreAI, bool realMatch);
@@ -112,16 +113,16 @@ class SeasonModeManager : public Component,
   MatchScheduleElement& RowOf(int week) const;
   void PrepareWeek();
 
-  void PairUser();
   void OpenFirstStage();
   void OpenNextStage(int scorePlayer, int scoreAI, bool hasPlayedMatch);
+  void PairUser();
+  void TakeOpponent();
   void ShowStage(int stage);
+  void WriteBracketNames(int stage);
   void ShowEnding();
   void StorePlayOffs();
 
-  std::string GameName() const;
-  bool IsSeasonMatch() const;
-  bool ReopenSeasonOfSavedMatch();
+  void ReopenSeasonOfSavedMatch();
   void RecordResult(int scorePlayer, int scoreAI, bool realMatch);
 };
 

@@ -67,5 +67,9 @@ bool AssignHomeGame(Team& a, Team& b);
 platform::Date NextWeekday(platform::Date start, platform::DayOfWeek day);
 /// The day of a week's games, as the level's schedule writes it.
 std::string MatchDateText(SeasonLevel level, int year, int week);
+/// "vs THE OWLS" at home, "at THE OWLS" away.
+inline std::string NextGameText(const std::string& opponent, bool at_home) {
+  return (at_home ? "vs " : "at ") + opponent;
+}
 
 }  // namespace tevra

@@ -50,10 +50,7 @@ class SeasonModeScreen : public Component {
 
  private:
   void OnCreate() override { instance = this; }
-  void ShowBackground(const std::string& picture);
   void ShowCoachPanel(bool show);
-
-  std::string background_;
 };
 
 }  // namespace tevra

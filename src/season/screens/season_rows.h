@@ -25,9 +25,8 @@ class MatchScheduleElement : public Component {
   void setTime(const std::string& text) { time->text = text; }
   void setOpponent(const std::string& text) { opponent->text = line_->opponent = text; }
   void setPlace(const std::string& text) { place->text = line_->place = text; }
-  void setResultText(const std::string& text) { resultText->text = line_->result = text; }
-  /// Marks the result as a win, a loss or a tie.
-  void ShowOutcome(int scorePlayer, int scoreAI);
+  /// The user's points come first. The row marks the game as won, lost or tied.
+  void setResultText(const std::string& text);
   /// Highlights the row and scrolls to it.
   void setCurrentMatch();
   void removeCurrentMatch() { Paint(defaultBg, kPlainText); }

@@ -52,6 +52,7 @@ class SeasonScheduleScreen : public Component {
   std::vector<Ref<Object>> PlayBallButtons_Playoff;
   std::vector<Ref<Object>> ContinueButton_Playoff;
   Ref<TeamBadge> userBadge;
+  Ref<Text> recordText;
   Ref<Text> weekText;
   Ref<Text> nextGameText;
 

@@ -23,7 +23,6 @@ class StandingsPage : public Component {
   /// Brings the words around the bracket and on the panels up to date.
   void Refresh();
 
-  void OnPlayClicked();
   void OnBackClicked();
   void CloseNotices();
 

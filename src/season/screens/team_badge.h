@@ -5,12 +5,16 @@
 
 namespace tevra {
 
-/// A team of the selected level or of its play-offs, whatever the case of the name. Null when there is none.
+const GameVariableData::TevraTeams& TeamLists();
+/// A team of the selected level or of its play-offs, by its name as it stands or in capitals. Null when there
+/// is none.
 const GameVariableData::TeamRow* FindSeasonTeam(const std::string& name);
 
 /// Wherever a season screen names a team: shows it on whichever of these parts the widget has.
 class TeamBadge : public Component {
  public:
+  /// For the badge that a name belongs to.
+  static void ShowAt(Text& name, const std::string& team) { name.object().GetAbove<TeamBadge>()->Show(team); }
   void Show(const std::string& team);
 
   Ref<Text> name;
@@ -18,8 +22,7 @@ class TeamBadge : public Component {
   Ref<Image> helmet;
   /// Takes the team's colour.
   Ref<Image> ground;
-  /// Wins and losses in the league.
-  Ref<Text> record;
+  Ref<Text> division;
   /// Shown only for the user's team.
   Ref<Object> userMark;
 };
