@@ -1,0 +1,40 @@
+#include "match/rules/team_names.h"
+
+#include "platform/text/strings.h"
+
+namespace tevra {
+
+using EnumData::typesOfDifficulty;
+using platform::LowerCase;
+using platform::Without;
+
+std::string TeamAbbreviation(const std::string& name, typesOfDifficulty level) {
+  return (level == typesOfDifficulty::AllPro ? Without(name, "THE ") : name).substr(0, 3);
+}
+
+std::string TeamFolder(const std::string& name, typesOfDifficulty level) {
+  switch (level) {
+    case typesOfDifficulty::Rookie: return LowerCase(Without(name, "HIGH", " "));
+    case typesOfDifficulty::Collegiate:
+      return LowerCase(Without(name, " ", "UNIVERSITY", "COLLEGE", "A&T", "A&M", "CENTRAL", "TECH", "STATE"));
+    case typesOfDifficulty::AllPro: return LowerCase(Without(name, "THE", " "));
+  }
+  return LowerCase(name);
+}
+
+std::string ReducedTeamFolder(std::string folder) {
+  return Without(std::move(folder), "high", "High", "Univ", "univ", "A & M", "a & m", "Tech", "tech", "State",
+                 "state", "Univ of", "univ of", "Institute", "institute", "College", "college", " ");
+}
+
+std::string ScreenLogo(const GameVariableData::TevraTeams& teams, const std::string& name,
+                       typesOfDifficulty level) {
+  const std::string folder = TeamFolder(name, level);
+  for (const auto& row : teams.tevraAllProTeam) {
+    if (platform::Contains(LowerCase(row.nameOfTeam), folder)) return row.logoSprite;
+  }
+  const GameVariableData::TeamRow* own = teams.Find(level, name);
+  return own ? own->logoSprite : "";
+}
+
+}  // namespace tevra
