@@ -69,7 +69,8 @@ const WeightedFamilies* FamiliesAgainst(const GameVariableData::ConditionPlayAlg
     std::string names = Without(entry.PlayNames, " ");
     // A five-step drop from under centre shares the list of the same formation in the shotgun.
     for (const char* backfield : {"GUN", "PISTOL"}) {
-      if (call.book == PlayEditorStrings::FIVESTEP && !Contains(key, backfield)) names = Without(names, backfield);
+      if (call.book == PlayEditorStrings::FIVESTEP && !Contains(key, backfield))
+        names = Without(names, backfield);
     }
     if (names == key) return &entry.coverDataForPlayAlgo;
   }

@@ -19,7 +19,8 @@ PlayReport DescribeYards(const ReportedPlay& play) {
   };
 
   switch (play.outcome) {
-    case EventState::Fumble: return both("Loss", play.personal_foul ? "Personal Foul Offense" : "Holding Offense");
+    case EventState::Fumble:
+      return both("Loss", play.personal_foul ? "Personal Foul Offense" : "Holding Offense");
     case EventState::Incomplete: return {OnDown(play.down, "incomplete pass"), ""};
     case EventState::Intercept:
     case EventState::TouchdownIntercept: return {InterceptionLine(play.down), ""};
@@ -76,7 +77,8 @@ std::string MostMissed(const MissedCoverages& missed) {
 std::string DescribeStatistics(const MatchStatistics& statistics) {
   std::string text = fmt::format("{} of {} PASSES ,{} TOUCHDOWN ", statistics.TotalCorrect,
                                  statistics.TotalPassesThrowed, statistics.TotalTouchDown);
-  if (statistics.TotalInterception > 0) text += fmt::format(",{} INTERCEPTION ", statistics.TotalInterception);
+  if (statistics.TotalInterception > 0)
+    text += fmt::format(",{} INTERCEPTION ", statistics.TotalInterception);
   if (statistics.TotalCorrect != statistics.TotalPassesThrowed) {
     text += "\nQB YOU NEED HELP WITH UNDERSTANDING " + MostMissed(statistics.WrongAnsCoverage);
   }

@@ -2,8 +2,9 @@
 
 namespace tevra {
 
-std::optional<QuestionData> MakeQuestion(std::vector<std::string> all_families, const WeightedFamilies& drawn_from,
-                                         const std::string& answer, int slot) {
+std::optional<QuestionData> MakeQuestion(std::vector<std::string> all_families,
+                                         const WeightedFamilies& drawn_from, const std::string& answer,
+                                         int slot) {
   std::vector<std::string> options;
   for (const auto& row : drawn_from) std::erase(all_families, row.CoverName);
   for (std::string& family : all_families) {

@@ -8,6 +8,7 @@ using EnumData::EventState;
 
 GameData ResumePoint(GameData now, const UnderWay& under_way) {
   if (under_way.live_play) now.CurrentEvent = EventState::TimeOut;
+  if (now.CurrentEvent == EventState::KickoffReturn) now._currentYardLine = kKickOffTouchbackYardLine;
   if (under_way.quarter_has_run_out) now.matchCountdownTimer = now.totalTimeInSeconds + 1;
 
   if (under_way.field_goal_in_the_air) {

@@ -1,4 +1,5 @@
-// Down and distance, and where the ball is spotted. Yard lines count from midfield toward the opponent's goal.
+// Down and distance, and where the ball is spotted. Yard lines count from midfield toward the opponent's
+// goal.
 #pragma once
 
 #include <string>

@@ -1,0 +1,61 @@
+#include "frame/kit/theme.h"
+#include "match/controller/common.h"
+
+namespace tevra {
+namespace {
+
+constexpr float kTimeoutSeconds = 45;
+
+}  // namespace
+
+void GameController::SetTimeouts(int count) {
+  TimeoutVal = count;
+  TimeoutText->text = fmt::format("Timeout \n {}", count);
+  EnableTimeoutButtons(true);
+}
+
+void GameController::EnableTimeoutButtons(bool enabled) {
+  timeout_allowed_ = enabled;
+  // A kick cannot be called off.
+  const bool usable = enabled && TimeoutVal > 0 && !cut_scene_running_;
+  TimeoutButton->interactable = TimeoutButtonPauseMenu->interactable = usable;
+  DecreseAlphaOfText(*TimeoutButtonPauseMenu->object().GetBelow<Text>(), usable);
+}
+
+void GameController::DecreseAlphaOfText(Text& mytext, bool isfullalpha) {
+  mytext.color = Theme::kGold.WithAlpha(isfullalpha ? 1 : 150 / 255.0f);
+}
+
+void GameController::TimeoutButtonClick() {
+  if (TimeoutVal <= 0 || cut_scene_running_ || break_open_) return;
+  SetTimeouts(TimeoutVal - 1);
+  EnableTimeoutButtons(false);
+  ResetEverything();
+  timeout_.Stop();
+  timeout_ = Start(TimeoutFunction());
+}
+
+void GameController::ResetEverything() {
+  if (IsPlayLive()) {
+    // The play does not count, whatever outcome it had been given.
+    CurrentEvent = EventState::TimeOut;
+    TheField().UnparentBall();
+    PutBallOnItsSpot();
+  }
+  ReportPlay();
+  SetBallPos();
+  OpenGameCast();
+  play_clock_label_.Stop();
+  Clocks().StopPlayClockTimer();
+  StartPlayClockTimer();
+}
+
+Routine GameController::TimeoutFunction() {
+  Clocks().PauseTime();
+  co_await Seconds(kTimeoutSeconds);
+  LogError("resume time Called");
+  Clocks().ResumeTime();
+  EnableTimeoutButtons(true);
+}
+
+}  // namespace tevra

@@ -1,0 +1,155 @@
+#include "match/menus/pause_menu.h"
+
+#include "frame/string_constants.h"
+#include "match/game_controller.h"
+#include "match/match_context.h"
+#include "platform/storage/settings_store.h"
+
+namespace tevra {
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kIconTurnRate = 10;
+constexpr float kIconSnapDegrees = 5;
+
+}  // namespace
+
+void PauseMenuScript::OnPauseClick(bool IsGameCastOpen) {
+  LogError("IsTransitioning{}", IsTransitioning);
+  if (IsTransitioning) return;
+  if (OpenedFrom == OpendFromEnum::None && !IsGameCastOpen) OpenedFrom = OpendFromEnum::GamePlay;
+  OpenClosePause();
+}
+
+void PauseMenuScript::TogglePause() {
+  LogError("IsTransitioning{}", IsTransitioning);
+  if (IsTransitioning) return;
+  if (OpenedFrom == OpendFromEnum::None) OpenedFrom = OpendFromEnum::GameCast;
+  OpenClosePause();
+}
+
+void PauseMenuScript::OpenClosePause() {
+  IsPauseOpen = !IsPauseOpen;
+  IsTransitioning = true;
+  ShowState();
+  ShowSwitches();
+  Start(Slide());
+}
+
+void PauseMenuScript::ShowState() {
+  SetTimeScale(1);
+  PlayPauseImage->SetPicture(PlayPauseSprites[IsPauseOpen ? 0 : 1]);
+  PauseMenuBlocker->SetActive(IsPauseOpen && OpenedFrom == OpendFromEnum::GamePlay);
+  grayBackgroundImage->SetActive(IsPauseOpen);
+  AngleFloat = IsPauseOpen ? 180 : 0;
+  TurnButton = true;
+}
+
+Routine PauseMenuScript::Slide() {
+  panel->SetActive(true);
+  const std::function<void(float)> move = [this](float share) {
+    Rect& rect = Rect::Of(*panel);
+    rect.offset.x = rect.size.x * (IsPauseOpen ? 1 - EaseOut(share) : share * share);
+  };
+  co_await Tween(kSlideSeconds, move);
+  panel->SetActive(IsPauseOpen);
+  IsPauseOpen ? OnAnimationComplete() : OnOtherAnimationComplete();
+}
+
+void PauseMenuScript::OnAnimationComplete() {
+  LogError("Anim com");
+  SetTimeScale(0);
+  IsTransitioning = false;
+}
+
+void PauseMenuScript::OnOtherAnimationComplete() {
+  IsTransitioning = false;
+  PauseMenuBlocker->SetActive(false);
+  if (OpenedFrom != OpendFromEnum::GamePlay || GameController::Instance->IsGameCastShown) return;
+  ResetPause();
+  object().Parent()->SetActive(false);
+}
+
+void PauseMenuScript::ClosePasueMenu() {
+  if (!IsPauseOpen && !IsTransitioning) return;
+  StopRoutines();
+  IsPauseOpen = IsTransitioning = false;
+  ShowState();
+  panel->SetActive(false);
+  PopupGO->SetActive(false);
+}
+
+void PauseMenuScript::Update() {
+  if (!TurnButton) return;
+  const float angle = PauseButton->LocalAngles().z;
+  TurnButton = std::abs(DeltaAngle(angle, AngleFloat)) > kIconSnapDegrees;
+  // Real time, or the icon would be left askew when time stops.
+  const float share = RealDeltaTime() * kIconTurnRate;
+  PauseButton->SetLocalAngles({0, 0, TurnButton ? LerpAngle(angle, AngleFloat, share) : AngleFloat});
+}
+
+void PauseMenuScript::Confirm(const char* message, std::function<bool()> on_yes) {
+  popup_message->text = message;
+  PopupGO->SetActive(true);
+  ForYesButton = std::move(on_yes);
+}
+
+void PauseMenuScript::OnSaveButton() {
+  Confirm(Prefs().HasKey(StringConstants::PlayerSavedDataPP)
+              ? "Are you sure you want to Save and\n Exit the Game?"
+              : "Are you sure you want to Save and\n  Exit the Game?",
+          [this] {
+            const bool saved = GameController::Instance->SaveData();
+            save_failure->SetActive(!saved);
+            return saved;
+          });
+}
+
+void PauseMenuScript::OnExitToMenuButton() { Confirm("Are you sure you want to\nquit to main menu?", {}); }
+
+void PauseMenuScript::OnQuitButton() {
+  Confirm("Are you sure you want to\nquit the game?", [] {
+    QuitGame();
+    return true;
+  });
+}
+
+void PauseMenuScript::OnYesButtonClick() {
+  PopupGO->SetActive(false);
+  if (!ForYesButton || ForYesButton()) QuitToMainMenu();
+}
+
+void PauseMenuScript::QuitToMainMenu() {
+  SetTimeScale(1);
+  ApplicationManager::IsUserQuitTheGame = true;
+  if (!Port<SeasonPort>().resetSeasonMode()) Service<Scenes>().Load(StringConstants::MAIN_MENU_UI_SCENE);
+}
+
+void PauseMenuScript::QuitGame() {
+  SetTimeScale(1);
+  QuitApplication();
+}
+
+void PauseMenuScript::MusicToggleClick() {
+  if (ApplicationManager::instance) {
+    Port<SoundPort>().ToggleMatchMusic();
+    LogInfo(" togglemusic{}", ApplicationManager::MusicBool());
+  }
+  ShowSwitches();
+}
+
+void PauseMenuScript::SoundToggleClick() {
+  LogInfo(" inside Toggle click:");
+  if (ApplicationManager::instance) {
+    Port<SoundPort>().ToggleMatchSound();
+    LogInfo(" toggleSound{}", ApplicationManager::SoundBool());
+  }
+  ShowSwitches();
+}
+
+void PauseMenuScript::ShowSwitches() {
+  music_switch->SetSelected(ApplicationManager::MusicBool());
+  sound_switch->SetSelected(ApplicationManager::SoundBool());
+}
+
+}  // namespace tevra
