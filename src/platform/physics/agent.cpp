@@ -56,7 +56,7 @@ void Agent::SteeringStep() {
 
   Vec3 step = velocity * seconds;
   for (const Agent* other : All()) {
-    if (radius <= 0) break;
+    if (radius <= 0 || !pushable) break;
     if (other == this || other->frozen || other->radius <= 0) continue;
     const Vec3 away = WithY(position - other->object().Position(), 0);
     const float clearance = radius + other->radius;

@@ -23,6 +23,8 @@ class Agent : public Rostered<Agent> {
   float stopping_distance = 0;
   /// Agents whose circles overlap ease apart, unless one of the two is frozen. 0 turns avoidance off.
   float radius = 0.35f;
+  /// False makes the others go round it while it stays where it is put.
+  bool pushable = true;
   /// Neither moves nor is pushed, and goes on with the same velocity afterwards.
   bool frozen = false;
   /// Half the width and half the length of the ground, around the origin, that it keeps to.

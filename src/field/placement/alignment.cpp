@@ -1,0 +1,113 @@
+// Moves both teams onto the ball. Each keeps its shape, since only the four parents move.
+#include "field/ball/ball.h"
+#include "field/field_size.h"
+#include "field/placement/positioner.h"
+#include "field/rig/player_parts.h"
+#include "match/play_caller.h"
+
+namespace tevra {
+namespace {
+
+const Vec3 kCentreFromBall{0.0123f, 0, -0.386f};
+constexpr float kFrontFromBall = 1.5f;
+constexpr float kCameraBehindCentre = 15;
+
+constexpr float kUsualShift = 0.123171f;
+constexpr float kCoverOneShift = 1;
+constexpr float kOffManShift = 4.3f;
+
+bool Mentions(std::string_view name, std::string_view words) { return name.find(words) != name.npos; }
+
+/// Moves a team's parent so that a point that moves with it comes to another.
+void Carry(Object& parent, Vec3 from, Vec3 to) { parent.SetPosition(WithY(parent.Position() + to - from, kTurfHeight)); }
+
+/// The middle of the defensive line, or failing that the origin of the coverage.
+Vec3 FrontAnchor(const PlayerManager& players, const Object& defence) {
+  if (!players.DE.empty()) return (players.DE.front()->Position() + players.DE.back()->Position()) / 2.0f;
+  return players.NT.empty() ? defence.Position() : players.NT.front()->Position();
+}
+
+void RedrawRoutes(const Object& markers) {
+  for (Object* marker : markers.Children()) marker->Get<PlayEditorPlayerScript>()->UpdateRoutes();
+}
+
+void SetDepth(Object& object, float z) { object.SetPosition({object.Position().x, object.Position().y, z}); }
+
+void LineUpAt(Object& back, float x) {
+  back.SetPosition({x, back.Position().y, back.Position().z});
+  RigOf(back).playerMovement_AI->Associated2dModel->SetPosition(back.Position());
+}
+
+}  // namespace
+
+float DefenceShift(std::string_view family) {
+  float shift = kUsualShift;
+  if (Mentions(family, "COVER 1")) {
+    LogError("COVER 1");
+    shift = kCoverOneShift;
+  }
+  if (Mentions(family, "OFF MAN")) {
+    LogError("Inside Off man");
+    shift = kOffManShift;
+  }
+  return shift;
+}
+
+void PlayerPostioner::SetPositionOffsetOffence(Team team) {
+  const auto& centres = PlayerManager::Instance->C;
+  if (team != Team::OFFENSE || centres.empty()) return;
+  Carry(*player3DParentOffence, centres.front()->Position(), Ball::_instance->_Ball->Position() + kCentreFromBall);
+  UpdateHandlePosOffence();
+}
+
+void PlayerPostioner::UpdateHandlePosOffence() {
+  for (Object* placed : UIFieldPlayerParentOffense->Children()) {
+    PlayEditorPlayerScript& marker = *placed->Get<PlayEditorPlayerScript>();
+    placed->SetPosition(marker.associated3DModel->Position());
+    marker.UpdateRoutes();
+  }
+}
+
+void PlayerPostioner::SetPositionOffsetDefence(Team /*team*/) {
+  const std::string family = PlayManger::Instance ? PlayManger::Instance->QuesCoverName : "";
+  LogError("Selected cover {}", family);
+  const Vec3 front = Ball::_instance->_Ball->Position() + Vec3{DefenceShift(family), 0, kFrontFromBall};
+  Carry(*player3DParentDefence, FrontAnchor(*PlayerManager::Instance, *player3DParentDefence), front);
+  UpdateHandlePosDefence();
+  if (!skipAlignment) SetDBoffsetAccordingToWR();
+  RedrawRoutes(*UIFieldPlayerParentDefense);
+}
+
+void PlayerPostioner::UpdateHandlePosDefence() {
+  UIFieldPlayerParentDefense->SetPosition(player3DParentDefence->Position());
+  for (Object* marker : UIFieldPlayerParentDefense->Children()) {
+    if (marker->Position().z <= kDeepestSpot) continue;
+    SetDepth(*marker, kDeepestSpot);
+    SetDepth(*marker->Get<PlayEditorPlayerScript>()->associated3DModel, kDeepestSpot);
+  }
+  RedrawRoutes(*UIFieldPlayerParentDefense);
+}
+
+void PlayerPostioner::SetDBoffsetAccordingToWR() {
+  const auto& receivers = PlayerManager::Instance->WR;
+  const auto& backs = PlayerManager::Instance->DB;
+  if (backs.empty()) return;
+
+  float leftmost = 0;
+  float rightmost = 0;
+  for (size_t i = 0; i < receivers.size(); ++i) {
+    const float x = receivers[i]->Position().x;
+    leftmost = std::min(leftmost, x);
+    rightmost = std::max(rightmost, x);
+    if (i < backs.size()) LineUpAt(*backs[i], x);
+  }
+  if (leftmost < 0) LineUpAt(*backs.front(), leftmost);
+  if (rightmost > 0) LineUpAt(*backs.back(), rightmost);
+}
+
+void PlayerPostioner::setCameraPos() {
+  const Vec3 centre = PlayerManager::Instance->C.at(0)->Position();
+  CameraParent->SetPosition({centre.x, CameraParent->Position().y, centre.z - kCameraBehindCentre});
+}
+
+}  // namespace tevra

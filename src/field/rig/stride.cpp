@@ -1,0 +1,40 @@
+#include "field/rig/stride.h"
+
+#include "field/field_size.h"
+
+namespace tevra {
+namespace {
+
+constexpr char kStrideParameter[] = "Stride";
+constexpr float kPaceChangePerSecond = 10;
+// A player who is only running out pulls up this far outside the lines, well short of the benches.
+constexpr float kRunOff = 1.5f;
+
+bool IsLeavingField(Vec3 position, Vec3 heading) {
+  return (std::abs(position.x) > kSideline + kRunOff && position.x * heading.x > 0) ||
+         (std::abs(position.z) > kEndLine + kRunOff && position.z * heading.z > 0);
+}
+
+}  // namespace
+
+float Stride::WantedPace() const {
+  const Animator& animator = *Rig().animator;
+  if (!animator.root_motion) return Length(velocity_) / (kYardsPerPace * animator.speed);
+  if (IsLeavingField(Position(), object().Forward())) return 0;
+  return std::max(animator.GetFloat(NewAnimationTrigger::SpeedFloatTrigger), 0.0f);
+}
+
+void Stride::AnimationStep() {
+  Animator& animator = *Rig().animator;
+  if (animator.speed == 0 || DeltaTime() == 0) return;
+  if (last_frame_ > 0) velocity_ = WithY(Position() - last_position_, 0) / last_frame_;
+  last_position_ = Position();
+  last_frame_ = DeltaTime();
+
+  // Outside the run nobody sees the blend, so it can be made ready at once.
+  const bool running = animator.StateName() == NewAnimationTrigger::MoveIdelTrigger;
+  pace_ = running ? MoveTowards(pace_, WantedPace(), kPaceChangePerSecond * DeltaTime()) : WantedPace();
+  animator.SetFloat(kStrideParameter, pace_);
+}
+
+}  // namespace tevra

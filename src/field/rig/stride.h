@@ -1,0 +1,31 @@
+#pragma once
+
+#include "field/rig/player_rig.h"
+
+namespace tevra {
+
+/// A pace of 1 covers this many yards a second, whether the clips carry the player or his agent does.
+inline constexpr float kYardsPerPace = 2;
+
+/// Keeps a player's feet true to the ground, through the animator's "Stride", on which the run is blended.
+/// While the clips carry him it follows the pace that he was asked for; while anything else moves him it
+/// follows the ground that he covers. It must come before the animator on its object.
+class Stride : public PlayerPart {
+ public:
+  /// Over the ground in the last frame.
+  Vec3 Velocity() const { return velocity_; }
+  /// What his legs show.
+  float Pace() const { return pace_; }
+
+ private:
+  void OnStart() override { last_position_ = Position(); }
+  void AnimationStep() override;
+  float WantedPace() const;
+
+  Vec3 last_position_;
+  Vec3 velocity_;
+  float last_frame_ = 0;
+  float pace_ = 0;
+};
+
+}  // namespace tevra
