@@ -22,10 +22,9 @@ class MatchField : public FieldPort {
     PlayerPostioner::Instance->UIFieldPlayerParentDefense->SetPosition({});
   }
   void InstantiatePlayerOnField(const PlayBooksData::PlayPlayerData& player) override {
-    PlayerPostioner::Instance->InstantiatePlayerOnField(player.PlayerTeam, player.Position,
-                                                        PlayEditorPlayerScript::ViewType::GAME, player.RoleName,
-                                                        player.RoutePositions, player.CreepRoutePositions,
-                                                        player.PlayerPathType);
+    PlayerPostioner::Instance->InstantiatePlayerOnField(
+        player.PlayerTeam, player.Position, PlayEditorPlayerScript::ViewType::GAME, player.RoleName,
+        player.RoutePositions, player.CreepRoutePositions, player.PlayerPathType);
   }
   Ref<Object> Center() override {
     const auto& centres = PlayerManager::Instance->C;

@@ -67,7 +67,7 @@ TEST_F(AnimationAssets, TheMoveBlendKeepsUpWithTheAgentOnPlantedFeet) {
   for (const float pace : {1.9f, 2.3f, 2.5f, 3.0f, 4.0f}) {
     SCOPED_TRACE(pace);
     Animator& runner = Figure(kPlayer);
-    runner.SetFloat("Speed", pace);
+    runner.SetFloat("Stride", pace);
     const Ref<Object> toes = runner.object().FindBelow("LeftToes");
     constexpr float kOnTheGround = 0.04f;
     constexpr int kFrames = 180;

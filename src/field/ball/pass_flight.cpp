@@ -15,8 +15,10 @@ struct CatchSector {
 };
 
 constexpr CatchSector kCatchSectors[] = {
-    {120, 250, {AnimatorTriggers::CatchQBFacingTrigger, 2}}, {250, 305, {AnimatorTriggers::CatchJumpLeft, 4}},
-    {305, 360, {AnimatorTriggers::CatchLeftTrigger, 3}},     {0, 45, {AnimatorTriggers::CatchRightTrigger, 5}},
+    {120, 250, {AnimatorTriggers::CatchQBFacingTrigger, 2}},
+    {250, 305, {AnimatorTriggers::CatchJumpLeft, 4}},
+    {305, 360, {AnimatorTriggers::CatchLeftTrigger, 3}},
+    {0, 45, {AnimatorTriggers::CatchRightTrigger, 5}},
     {45, 120, {AnimatorTriggers::CatchJumpRight, 6}},
 };
 

@@ -101,15 +101,19 @@ Routine PlayerMovement_AI::WaitForBall() {
   AmIBallIntended = true;
   const bool listed = StateMachineAIManager::GetIndexInAnimationDataBase(*Ball::PreSelectedCatch) >= 0;
   const float catch_distance =
-      listed ? StateMachineAIManager::ClipRow(*Ball::PreSelectedCatch).CatchData.DistanceCheck : kUsualCatchDistance;
+      listed ? StateMachineAIManager::ClipRow(*Ball::PreSelectedCatch).CatchData.DistanceCheck
+             : kUsualCatchDistance;
   if (IsInterception(Outcome())) {
     StopWandering();
     StopCovering();
     LogInfo("<<<<<<<<<<<<<<<<<Catch For InterCept Called>>>>>>>>>>>>>");
   }
-  while (GroundDistance(Position(), Ball::_instance->object().Position()) > catch_distance) co_await NextFrame();
+  while (GroundDistance(Position(), Ball::_instance->object().Position()) > catch_distance)
+    co_await NextFrame();
 }
 
-void PlayerMovement_AI::OnBallReceive() { Start(RunToDestination(AMovementAI::_instance->BallDestination())); }
+void PlayerMovement_AI::OnBallReceive() {
+  Start(RunToDestination(AMovementAI::_instance->BallDestination()));
+}
 
 }  // namespace tevra

@@ -1,4 +1,5 @@
-// After the question: receivers look for space, defenders pick them up, and at the throw everyone gives chase.
+// After the question: receivers look for space, defenders pick them up, and at the throw everyone gives
+// chase.
 #include "field/behaviour/director.h"
 #include "field/field_size.h"
 #include "field/rig/player_parts.h"
@@ -86,7 +87,9 @@ Direction PlayerMovement_AI::CheckDirection(Vec3 point) {
   return SideOf(Contacts().AimProbe(point), kTurnFreeAngle);
 }
 
-Direction PlayerMovement_AI::CheckObjectDirection(Vec3 point) { return QuarterOf(Contacts().AimProbe(point)); }
+Direction PlayerMovement_AI::CheckObjectDirection(Vec3 point) {
+  return QuarterOf(Contacts().AimProbe(point));
+}
 
 void PlayerMovement_AI::StartWandering() {
   Wander = true;

@@ -31,7 +31,8 @@ void AMovementAI::DecideBallDestination() {
 
 void AMovementAI::DecideBallReceiver() {
   PlayerManager& registry = *PlayerManager::Instance;
-  const auto candidates = registry.WR.empty() ? registry.WithRoles({TE, HB, FB}) : registry.WithRoles({WR, TE});
+  const auto candidates =
+      registry.WR.empty() ? registry.WithRoles({TE, HB, FB}) : registry.WithRoles({WR, TE});
   BallRecevier = Nearest(candidates, _ballDestination, [](const Object& root) { return root.Position(); });
   BallRecevier->name += "Reciever";
   RigOf(*BallRecevier).player->AmIBallReciever = true;

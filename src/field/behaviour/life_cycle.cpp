@@ -101,7 +101,9 @@ Routine PlayerMovement_AI::CheckPlayerPosition() {
 }
 
 Routine PlayerMovement_AI::CheckIFPlayerRunnigPassQB() {
-  const auto pass_is_due = [] { return !PlayerManager::Instance->QB.empty() && !GameController::HasBallThrown; };
+  const auto pass_is_due = [] {
+    return !PlayerManager::Instance->QB.empty() && !GameController::HasBallThrown;
+  };
   const auto spot = [] { return PlayerManager::Instance->QB.front()->Position(); };
 
   while (pass_is_due() && Position().z > spot().z + kPocketDepth) co_await NextLiveFrame();
@@ -166,7 +168,8 @@ void PlayerMovement_AI::OnRootmotion() { Animation().root_motion = true; }
 
 void PlayerMovement_AI::WalkAfterOver() {
   if (IsQuarterback() || Rig().player->AmIBallCarrier || Contacts().isPlayingBlock) return;
-  if (MyStateMachine->CurrentTrigger != NewAnimationTrigger::MoveIdelTrigger) MyStateMachine->PlayRunAnimation(0);
+  if (MyStateMachine->CurrentTrigger != NewAnimationTrigger::MoveIdelTrigger)
+    MyStateMachine->PlayRunAnimation(0);
   MyStateMachine->SetPlayerSpeed(kWalkPace, 0);
   OnRootmotion();
 }

@@ -107,7 +107,8 @@ Routine PlayerMovement_AI::TurnPlayer180(Direction direction, Vec3 point) {
   Rig().agent->update_rotation = false;
   Animation().SetFloat(NewAnimationTrigger::TurnSpeedFloatTrigger, 0);
   while (std::abs(object().LocalAngles().y - wanted) > kTurnedEnough && !GameController::HasBallThrown) {
-    object().SetLocalRotation(FromYaw(LerpAngle(object().LocalAngles().y, wanted, kTurnEasing * DeltaTime())));
+    object().SetLocalRotation(
+        FromYaw(LerpAngle(object().LocalAngles().y, wanted, kTurnEasing * DeltaTime())));
     co_await NextLiveFrame();
   }
   Rig().agent->update_rotation = true;

@@ -48,7 +48,8 @@ void CameraClass::Follow() {
 
   const Vec3 ball = BallTransform->Position();
   const Vec3 target = WithY(
-      isBoxView ? BallTransForm().Position() - kRight * CameraDistance : ball - kForward * CameraDistance, CameraHeight);
+      isBoxView ? BallTransForm().Position() - kRight * CameraDistance : ball - kForward * CameraDistance,
+      CameraHeight);
   const float distance = Distance(TempTransform->Position(), target);
   if (isBoxView) {
     ZoomFromBox(distance);

@@ -19,9 +19,9 @@ struct CameraPresets {
   float FollowSpeedMultiplier = 1;  ///< The top speed of following.
 };
 
-/// The camera that shows each play, and the swipe that snaps the ball. From the press box it stays where it is,
-/// pans and zooms. In the helmet view it looks out of the quarterback's helmet, and from the snap on chases the
-/// ball. It moves its object's parent, the rig.
+/// The camera that shows each play, and the swipe that snaps the ball. From the press box it stays where it
+/// is, pans and zooms. In the helmet view it looks out of the quarterback's helmet, and from the snap on
+/// chases the ball. It moves its object's parent, the rig.
 class CameraClass : public Component, public CameraPresets {
  public:
   static inline Ref<CameraClass> _Inst;
@@ -41,7 +41,7 @@ class CameraClass : public Component, public CameraPresets {
   bool Adjust = true;      ///< False while the user's drag turns the camera.
   float AngleYOffset = 0;  ///< How far he has turned it.
   float AngleXOffset = 0;
-  float negativeY = 0;  ///< How far below the ball the press box aims.
+  float negativeY = 0;                     ///< How far below the ball the press box aims.
   Vec3 IniCameraAngle{-23.8f, 10, -7.8f};  ///< Where the press box is.
 
   // Following and zooming start slowly after every change of shot.

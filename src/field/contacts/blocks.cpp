@@ -44,7 +44,8 @@ Routine CollisionDetectionScript::PlayBlocking() {
   while (DistanceTo(*MyTarget) > kLockedDistance && !defender->collisionDetectionScript->isSackingQB) {
     if (!StandsHisGround(*defender->state_Machine_AI)) CloseIn(*defender);
     const bool in_reach = DistanceTo(*MyTarget) < kHandsOnDistance;
-    if (in_reach && _State_Machine_AI->CurrentTrigger != AnimatorTriggers::BlockTriggerOffence) Engage(*defender);
+    if (in_reach && _State_Machine_AI->CurrentTrigger != AnimatorTriggers::BlockTriggerOffence)
+      Engage(*defender);
     co_await NextLiveFrame();
   }
 }
@@ -62,7 +63,8 @@ void CollisionDetectionScript::Engage(AllPlayerScriptRef& defender) {
   if (std::exchange(HasPlayedBlock, true)) return;
   _State_Machine_AI->PlayBlock();
   defender.state_Machine_AI->PlayBlock();
-  if (playerMovement_->MyRole != TeamPlayers::WR) defender.playerMovement_AI->StartToMoveBlockDef(*DirectionVector);
+  if (playerMovement_->MyRole != TeamPlayers::WR)
+    defender.playerMovement_AI->StartToMoveBlockDef(*DirectionVector);
 }
 
 }  // namespace tevra

@@ -14,7 +14,9 @@ constexpr float kFollowSlack = 0.8f;
 constexpr float kFollowSpeed = 6;
 constexpr float kHeldTurnRate = 10;
 
-bool IsBeingTackled(const AllPlayerScriptRef& carrier) { return carrier.collisionDetectionScript->isPlayingTackle; }
+bool IsBeingTackled(const AllPlayerScriptRef& carrier) {
+  return carrier.collisionDetectionScript->isPlayingTackle;
+}
 
 void HoldAgent(AllPlayerScriptRef& player) {
   if (!player.agent) return;
@@ -26,15 +28,18 @@ void HoldAgent(AllPlayerScriptRef& player) {
 
 TackleChoice TackleFrom(float bearing) {
   using namespace AnimatorTriggers;
-  if (bearing > 290 || bearing < 70) return {"Front", TackleStraightOn, TackleIntEnum::TackleStraightOn, 0, 3};
+  if (bearing > 290 || bearing < 70)
+    return {"Front", TackleStraightOn, TackleIntEnum::TackleStraightOn, 0, 3};
   if (bearing > 70 && bearing < 90) return {"Right", TackleSideRight, TackleIntEnum::TackleRight, 2, 2};
-  if (bearing > 90 && bearing < 270) return {"Back", TackleFromBehindHigh, TackleIntEnum::TackleBehindHigh, 1, 1};
+  if (bearing > 90 && bearing < 270)
+    return {"Back", TackleFromBehindHigh, TackleIntEnum::TackleBehindHigh, 1, 1};
   return {"Left", TackleSideLeft, TackleIntEnum::TackleLeft, 3, 3};
 }
 
 bool CollisionDetectionScript::MayTackle(const Object& carrier) const {
   const AllPlayerScriptRef& theirs = RigOf(carrier);
-  if (isPlayingBlock || isPlayingTackle || IsBeingTackled(theirs) || !theirs.player->AmIBallCarrier) return false;
+  if (isPlayingBlock || isPlayingTackle || IsBeingTackled(theirs) || !theirs.player->AmIBallCarrier)
+    return false;
   const bool defending = playerMovement_->IsDefender();
   if (defending == theirs.playerMovement_AI->IsDefender()) return false;
   if (IsInterception(Outcome())) {
@@ -70,7 +75,8 @@ Routine CollisionDetectionScript::Tackle(Ref<AllPlayerScriptRef> carrier, bool b
   const Ref<Object> tackle_point = carrier->collisionDetectionScript->BlockPos;
   tackle_point->SetLocalPosition(ClipRow(PlayerTrigger).tackleData.TargetPos);
   isPlayingTackle = true;
-  if (Outcome() == EventState::TouchdownIntercept || (by_defence && std::exchange(Match().FailTackle, false))) {
+  if (Outcome() == EventState::TouchdownIntercept ||
+      (by_defence && std::exchange(Match().FailTackle, false))) {
     Miss(*carrier);
     co_return;
   }

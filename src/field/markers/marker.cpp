@@ -33,7 +33,9 @@ void MarkerLabel::SetText(std::string text) {
   lettering.SetEnabled(lettering.materials.at(0).texture != nullptr);
 }
 
-void PlayEditorPlayerScript::OnEnable() { Listen(EditorPort::AnimatePlayEvent, &PlayEditorPlayerScript::MovePlayer); }
+void PlayEditorPlayerScript::OnEnable() {
+  Listen(EditorPort::AnimatePlayEvent, &PlayEditorPlayerScript::MovePlayer);
+}
 
 void PlayEditorPlayerScript::Update() {
   if (_viewType != ViewType::GAME) return;

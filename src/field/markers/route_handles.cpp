@@ -41,7 +41,8 @@ void CurveScript::Update() {
   sampled_ = controls;
   for (size_t i = 0; i < curveVectors.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(curveVectors.size());
-    curveVectors[i] = WithY(GetPoint(controls[0], controls[1], controls[2], controls[3], t), kRouteLineHeight);
+    curveVectors[i] =
+        WithY(GetPoint(controls[0], controls[1], controls[2], controls[3], t), kRouteLineHeight);
   }
   _line->points = curveVectors;
   Port<EditorPort>().UpdateCurvePoints(curveVectors);

@@ -19,7 +19,9 @@ constexpr float kOffManShift = 4.3f;
 bool Mentions(std::string_view name, std::string_view words) { return name.find(words) != name.npos; }
 
 /// Moves a team's parent so that a point that moves with it comes to another.
-void Carry(Object& parent, Vec3 from, Vec3 to) { parent.SetPosition(WithY(parent.Position() + to - from, kTurfHeight)); }
+void Carry(Object& parent, Vec3 from, Vec3 to) {
+  parent.SetPosition(WithY(parent.Position() + to - from, kTurfHeight));
+}
 
 /// The middle of the defensive line, or failing that the origin of the coverage.
 Vec3 FrontAnchor(const PlayerManager& players, const Object& defence) {
@@ -56,7 +58,8 @@ float DefenceShift(std::string_view family) {
 void PlayerPostioner::SetPositionOffsetOffence(Team team) {
   const auto& centres = PlayerManager::Instance->C;
   if (team != Team::OFFENSE || centres.empty()) return;
-  Carry(*player3DParentOffence, centres.front()->Position(), Ball::_instance->_Ball->Position() + kCentreFromBall);
+  Carry(*player3DParentOffence, centres.front()->Position(),
+        Ball::_instance->_Ball->Position() + kCentreFromBall);
   UpdateHandlePosOffence();
 }
 

@@ -36,7 +36,8 @@ float NearestTenth(float value) { return std::nearbyint(value * 10) / 10; }
 
 void Remove(Object& marker) {
   const PlayEditorPlayerScript& script = MarkerOn(marker);
-  if (auto* listed = PlayerManager::Instance->ListOf(script.Role)) std::erase(*listed, script.associated3DModel);
+  if (auto* listed = PlayerManager::Instance->ListOf(script.Role))
+    std::erase(*listed, script.associated3DModel);
   script.associated3DModel->Destroy();
   marker.Destroy();
 }
@@ -75,7 +76,8 @@ void PlayerPostioner::Update() {
 void PlayerPostioner::DragGroup(Vec3 pointer) {
   newPos = pointer;
   if (SelectedplayersList.empty() && MayMoveGroup(Port<EditorPort>().State(), *SelectedPlayer)) {
-    const Ref<Object> side = IsAttacker(*SelectedPlayer) ? UIFieldPlayerParentOffense : UIFieldPlayerParentDefense;
+    const Ref<Object> side =
+        IsAttacker(*SelectedPlayer) ? UIFieldPlayerParentOffense : UIFieldPlayerParentDefense;
     for (Object* marker : side->Children()) SelectedplayersList.emplace_back(marker);
   }
   for (const Ref<Object>& marker : SelectedplayersList) {
@@ -90,7 +92,8 @@ void PlayerPostioner::PickAndDrag(Object& hit, Vec3 pointer) {
     lastSelectedPlayer = MarkerOn(hit).Role;
     LastSelectedPlayerTeam = MarkerOn(hit).Team;
   }
-  const bool inside = pointer.x >= Bounds[0] && pointer.x <= Bounds[1] && pointer.z <= Bounds[2] && pointer.z >= Bounds[3];
+  const bool inside =
+      pointer.x >= Bounds[0] && pointer.x <= Bounds[1] && pointer.z <= Bounds[2] && pointer.z >= Bounds[3];
   if (inside && SelectedPlayer) {
     if (MayMove(Port<EditorPort>().State(), *SelectedPlayer)) {
       const Vec3 spot{NearestTenth(pointer.x), kMarkerHeight, NearestTenth(pointer.z)};

@@ -48,8 +48,8 @@ struct PlacementSelection {
 /// How far across the field the defence stands from the ball, by the name of its coverage family.
 float DefenceShift(std::string_view family);
 
-/// Puts a play on the field: for each player a marker with his route and the figure who acts it, and then both
-/// teams onto the ball.
+/// Puts a play on the field: for each player a marker with his route and the figure who acts it, and then
+/// both teams onto the ball.
 class PlayerPostioner : public Component, public PlacementSetup, public PlacementSelection {
  public:
   using Team = PlayEditorEnums::Team;
@@ -61,9 +61,10 @@ class PlayerPostioner : public Component, public PlacementSetup, public Placemen
 
   // spawning.cpp
   /// Returns the marker. The position and the points are as the playbook has them, around the origin.
-  PlayEditorPlayerScript& InstantiatePlayerOnField(Team team, Vec3 position, PlayEditorPlayerScript::ViewType view,
-                                                   TeamPlayers role, const Points& route = {},
-                                                   const Points& creep = {}, PathType path = PathType::EMPTY);
+  PlayEditorPlayerScript& InstantiatePlayerOnField(Team team, Vec3 position,
+                                                   PlayEditorPlayerScript::ViewType view, TeamPlayers role,
+                                                   const Points& route = {}, const Points& creep = {},
+                                                   PathType path = PathType::EMPTY);
   /// The row of the player table, or -1.
   static int GetIndexInAnimationList(std::string_view role);
   static void AddModelRefrenceToPlayerManager(Object& player, TeamPlayers role);

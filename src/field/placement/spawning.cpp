@@ -14,7 +14,8 @@ namespace {
 using PlayEditorEnums::BodyType;
 
 BodyType BuildOfRow(int row) {
-  return row < 0 ? BodyType::MediumBodyType : AnimationTables().playerAnimationData.playerDatas[row].MyBodyType;
+  return row < 0 ? BodyType::MediumBodyType
+                 : AnimationTables().playerAnimationData.playerDatas[row].MyBodyType;
 }
 
 Object& AddGuide(Object& root, const char* path, Ref<Object> start, Ref<Object> target) {
@@ -30,7 +31,8 @@ Object& AddGuide(Object& root, const char* path, Ref<Object> start, Ref<Object> 
 void AddCurveGuides(Object& root, AnimatePlay3dView& runner) {
   const auto& handles = runner.AllTargetPos;
   Object& follower = AddGuide(root, StringConstants::ObjectThatplayerFollow, handles.at(0), {});
-  Object& leader = AddGuide(root, StringConstants::ObjectThatPlayerLeaderFollow, handles.at(1), handles.at(2));
+  Object& leader =
+      AddGuide(root, StringConstants::ObjectThatPlayerLeaderFollow, handles.at(1), handles.at(2));
   follower.Get<AnimatePlay3dView>()->EndTarget = leader;
   runner.EndTarget = follower;
 }
@@ -63,8 +65,9 @@ PlayEditorPlayerScript& PlayerPostioner::InstantiatePlayerOnField(Team team, Vec
   const bool attacks = team == Team::OFFENSE;
   const int row = GetIndexInAnimationList(NameOf(role));
   const auto build = static_cast<int>(BuildOfRow(row));
-  Object& root = Instantiate(AllPlayerModels.at(build), attacks ? player3DParentOffence : player3DParentDefence,
-                             {WithY(position, 0), FromYaw(team == Team::DEFENSE ? 180 : 0)});
+  Object& root =
+      Instantiate(AllPlayerModels.at(build), attacks ? player3DParentOffence : player3DParentDefence,
+                  {WithY(position, 0), FromYaw(team == Team::DEFENSE ? 180 : 0)});
   root.name = NameOf(role);
   AllPlayerScriptRef& rig = RigOf(root);
   rig.MyChild->tag = attacks ? StringConstants::OffencePlayerTag : StringConstants::DefencePlayerTag;
@@ -98,7 +101,8 @@ PlayEditorPlayerScript& PlayerPostioner::AddMarker(Team team, Vec3 position, Tea
   return marker;
 }
 
-void PlayerPostioner::AddRoute(PlayEditorPlayerScript& marker, AnimatePlay3dView& runner, const Points& route) {
+void PlayerPostioner::AddRoute(PlayEditorPlayerScript& marker, AnimatePlay3dView& runner,
+                               const Points& route) {
   runner.pathType = marker.RouteType;
   if (marker.RouteType == PathType::CURVE) {
     runner.AllTargetPos = AddCurve(marker, route);

@@ -59,9 +59,12 @@ Routine IKControl::MoveIKToCatchBall(float time, Vec3 destination, Ref<RigidBody
     const float share = time > 0 ? elapsed / time : 1;
     const float turned = kHandTurnRate * share;
     rightHandObj->SetPosition(Lerp(right_start, destination, share));
-    rightHandObj->SetAngles(Slerp(right_angles, Vec3{XRightRotationOffset, right_angles.y, kRightHandRoll}, turned));
-    leftHandObj->SetLocalPosition(Lerp(left_start, rightHandObj->LocalPosition() + kLeftHandFromRight, share));
-    leftHandObj->SetAngles(Slerp(left_angles, Vec3{XLeftRotationOffset, left_angles.y, kLeftHandRoll}, turned));
+    rightHandObj->SetAngles(
+        Slerp(right_angles, Vec3{XRightRotationOffset, right_angles.y, kRightHandRoll}, turned));
+    leftHandObj->SetLocalPosition(
+        Lerp(left_start, rightHandObj->LocalPosition() + kLeftHandFromRight, share));
+    leftHandObj->SetAngles(
+        Slerp(left_angles, Vec3{XLeftRotationOffset, left_angles.y, kLeftHandRoll}, turned));
   }
 }
 
@@ -82,7 +85,8 @@ void RunningCatchReceiver::RunIn(float time) {
   goToDestination = true;
   const Vec3 goal = AMovementAI::_instance->BallDestination();
   destinationTrigger->object().SetPosition(goal);
-  if (time > 0) object().Get<Animator>()->speed = Distance(object().Position(), goal) / time / runningAnimationSpeed;
+  if (time > 0)
+    object().Get<Animator>()->speed = Distance(object().Position(), goal) / time / runningAnimationSpeed;
   Start(TurnToDestination());
 }
 
@@ -90,7 +94,8 @@ Routine RunningCatchReceiver::TurnToDestination() {
   const auto goal = [this] { return destinationTrigger->object().Position(); };
   while (rotationTimer <= rotationTime && !IsAt(object(), goal())) {
     rotationTimer += DeltaTime();
-    object().SetRotation(Slerp(object().Rotation(), LookRotation(goal() - object().Position()), kTurnEasing * DeltaTime()));
+    object().SetRotation(
+        Slerp(object().Rotation(), LookRotation(goal() - object().Position()), kTurnEasing * DeltaTime()));
     co_await NextFrame();
   }
 }

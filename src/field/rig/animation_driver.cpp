@@ -23,7 +23,8 @@ constexpr std::array<QuarterbackClips, 4> kQuarterbackClips{{
     {AnimatorTriggers::QBPose3Step, AnimatorTriggers::QBThreeStepDropTrigger, AnimatorTriggers::Throw3Step},
     {AnimatorTriggers::QBPose5Step, AnimatorTriggers::QBFiveStepDropTrigger, AnimatorTriggers::Throw5Step},
     {AnimatorTriggers::QBPose7Step, AnimatorTriggers::QBSevenStepDropTrigger, AnimatorTriggers::Throw7Step},
-    {AnimatorTriggers::QBPosePlayActionStep, AnimatorTriggers::WaitForPlayAction, AnimatorTriggers::BulletPass},
+    {AnimatorTriggers::QBPosePlayActionStep, AnimatorTriggers::WaitForPlayAction,
+     AnimatorTriggers::BulletPass},
 }};
 
 const QuarterbackClips* ClipsOfCurrentPlay() {
@@ -46,7 +47,8 @@ PlayerMovement_AI& StateMachineAIManager::_PlayerMovement_AI() const { return *R
 
 int StateMachineAIManager::GetIndexInAnimationDataBase(std::string_view name) {
   const auto& clips = AnimationTables().animationClipData.clips;
-  const auto row = std::ranges::find_if(clips, [name](const auto& clip) { return NameOf(clip.Trigger) == name; });
+  const auto row =
+      std::ranges::find_if(clips, [name](const auto& clip) { return NameOf(clip.Trigger) == name; });
   return row == clips.end() ? -1 : static_cast<int>(row - clips.begin());
 }
 

@@ -57,15 +57,21 @@ class State_Machine_AI : public StateMachineAIManager {
 
   // The quarterback's clips.
   void QB_CatchPoseAnimation(Completion done = {});
-  void QB_PlayUCRecieved(Completion done = {}) { PlayTransition(AnimatorTriggers::QBUnderCoverRecieve, done); }
+  void QB_PlayUCRecieved(Completion done = {}) {
+    PlayTransition(AnimatorTriggers::QBUnderCoverRecieve, done);
+  }
   /// The drop-back of the play's family.
   void QB_PlayThrowAnimation(Completion done = {});
   void QB_PlayIdleWalkAnimation(Completion done = {}) { PlayIdleAnimation(done); }
   void PlayHandOffQB(Completion done = {}) { PlayTransition(AnimatorTriggers::HandOffQB, done); }
-  void PlayActionComplete(Completion done = {}) { PlayTransition(AnimatorTriggers::QBPlayActionTrigger, done); }
+  void PlayActionComplete(Completion done = {}) {
+    PlayTransition(AnimatorTriggers::QBPlayActionTrigger, done);
+  }
   void QBThrowBall(Completion done = {});
   std::string_view ThrowAnimation2() const;
-  void PlayQBWaitForSackAnimation(Completion done, std::string_view WhichSack) { PlayTransition(WhichSack, done); }
+  void PlayQBWaitForSackAnimation(Completion done, std::string_view WhichSack) {
+    PlayTransition(WhichSack, done);
+  }
   void PlayQBSackAnimation(Completion done = {}) { PlayTransition(AnimatorTriggers::Sacked, done); }
   void QB_PlayCatchAnimation(Completion done = {}) { PlayTransition(AnimatorTriggers::QBCatchTrigger, done); }
   void PlayUCStanceAnimation(Completion done = {}) { PlayTransition(AnimatorTriggers::StanceUC, done); }
@@ -76,7 +82,9 @@ class State_Machine_AI : public StateMachineAIManager {
   void PlayHandOffRecieve(Completion done = {}) { PlayTransition(AnimatorTriggers::HandOffRecieve, done); }
   void PlayPickAndRun(Completion done = {}) { PlayTransition(AnimatorTriggers::PickAndRun, done); }
   void PlayFumbleDiveAnimation(Completion done = {}) { PlayTransition(AnimatorTriggers::FumbleDive, done); }
-  void PlayStanceV2Animation(Completion done = {}) { PlayTransition(AnimatorTriggers::StanceTriggerV2, done); }
+  void PlayStanceV2Animation(Completion done = {}) {
+    PlayTransition(AnimatorTriggers::StanceTriggerV2, done);
+  }
   void PlayBlockOffence(Completion done = {}) { PlayTransition(AnimatorTriggers::BlockTriggerOffence, done); }
   void PlayBlockDefence(Completion done = {}) { PlayTransition(AnimatorTriggers::BlockTriggerDefence, done); }
   void IdeltoWalk(Completion done = {}) { PlayTransition(AnimatorTriggers::WalkTrigger, done); }

@@ -71,7 +71,8 @@ Routine AnimatePlay3dView::PlayCreep() {
 Routine AnimatePlay3dView::SlowLayer(float weight) {
   const int layer = MyAnimator->LayerCount() - 1;
   while (std::abs(MyAnimator->LayerWeight(layer) - weight) > kLayerFadedWithin) {
-    MyAnimator->SetLayerWeight(layer, Lerp(MyAnimator->LayerWeight(layer), weight, kLayerEasing * DeltaTime()));
+    MyAnimator->SetLayerWeight(layer,
+                               Lerp(MyAnimator->LayerWeight(layer), weight, kLayerEasing * DeltaTime()));
     co_await NextLiveFrame();
   }
 }

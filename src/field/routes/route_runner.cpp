@@ -27,7 +27,9 @@ constexpr float kCurveArrival = 0.2f;
 
 }  // namespace
 
-void AnimatePlay3dView::OnEnable() { Listen(BallControlScript::BallSnaped, &AnimatePlay3dView::OnAnimatePlay); }
+void AnimatePlay3dView::OnEnable() {
+  Listen(BallControlScript::BallSnaped, &AnimatePlay3dView::OnAnimatePlay);
+}
 
 void AnimatePlay3dView::OnStart() {
   MyStateMachine = object().Get<State_Machine_AI>();
@@ -97,7 +99,8 @@ bool AnimatePlay3dView::TakeUpCoverage() {
 
   const std::string& coverage = PlayManger::Instance->SelectedCoverName;
   const bool two_man = coverage.find("COV-2 MAN") != coverage.npos;
-  LogError("{}PlayManger.Instance.SelectedCoverName.ContainsCOV - 2 MAN){}", coverage, two_man ? "True" : "False");
+  LogError("{}PlayManger.Instance.SelectedCoverName.ContainsCOV - 2 MAN){}", coverage,
+           two_man ? "True" : "False");
   const bool drops = two_man || std::abs(Position().x - Ball::_instance->_Ball->Position().x) < kBoxHalfWidth;
   if (drops) MyMovementAi->StartBackpedal();
   return !drops;
@@ -154,7 +157,8 @@ Routine AnimatePlay3dView::MovementForCurve() {
   // He hears of the snap before his guides do.
   co_await NextLiveFrame();
   // Measured over the ground: otherwise he would never arrive, and would spin on the last handle.
-  while (GroundDistance(Position(), EndTarget->Position()) > kCurveArrival && !GameController::HasBallThrown) {
+  while (GroundDistance(Position(), EndTarget->Position()) > kCurveArrival &&
+         !GameController::HasBallThrown) {
     if (MyAnimator->root_motion) FaceLevel(object(), EndTarget->Position());
     co_await NextLiveFrame();
   }

@@ -11,7 +11,8 @@ namespace tevra {
 /// him: his clips do the moving. The targets are the handles of his marker.
 ///
 /// A curve is drawn by two invisible guides that carry this component too. The leader glides from the second
-/// handle to the third, the follower starts at the first and chases it, and the player runs after the follower.
+/// handle to the third, the follower starts at the first and chases it, and the player runs after the
+/// follower.
 class AnimatePlay3dView : public PlayerPart {
  public:
   bool Isplayer = false;  ///< False on a guide.

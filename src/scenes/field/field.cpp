@@ -42,7 +42,8 @@ Object& AddTrigger(std::string name, Vec3 position, Vec3 size) {
 /// Just behind an end line, so that a player touches it as he is about to run out of the field.
 Object& AddEndZone(const char* tag, float direction) {
   constexpr float kDepth = 6;
-  Object& zone = AddTrigger(tag, {0, 2, direction * (kEndLine + 0.5f + kDepth / 2)}, {3 * kSideline, 4, kDepth});
+  Object& zone =
+      AddTrigger(tag, {0, 2, direction * (kEndLine + 0.5f + kDepth / 2)}, {3 * kSideline, 4, kDepth});
   zone.tag = tag;
   return zone;
 }
@@ -51,9 +52,12 @@ Object& BuildFieldLines() {
   Object& lines = Object::Create("FieldLines");
   lines.SetPosition(kUp * kTurfHeight);
   const MeshPtr stripe = GroundQuad({2 * kSideline, kFieldLineWidth});
-  for (const auto& [name, color] : {std::pair{"Scrimmage", kScrimmageColor}, {"FirstDown", kFirstDownColor}}) {
+  for (const auto& [name, color] :
+       {std::pair{"Scrimmage", kScrimmageColor}, {"FirstDown", kFirstDownColor}}) {
     lines.CreateChild(name).Add<MeshRenderer>(
-        stripe, Material{.shader = Shader::Unlit, .color = color, .blend = Blend::Transparent, .layer = kFieldLineLayer});
+        stripe,
+        Material{
+            .shader = Shader::Unlit, .color = color, .blend = Blend::Transparent, .layer = kFieldLineLayer});
   }
   lines.SetActive(false);
   return lines;
@@ -134,13 +138,15 @@ PlayerPostioner& BuildPlacement() {
   PlayerPostioner& positioner = object.Add<PlayerPostioner>();
   positioner.FieldPlayerPrefabOffense = MarkerTemplate(Team::OFFENSE);
   positioner.FieldPlayerPrefabDefense = MarkerTemplate(Team::DEFENSE);
-  positioner.AllPlayerModels = {PlayerTemplate(BodyType::FatBodyType), PlayerTemplate(BodyType::MediumBodyType),
+  positioner.AllPlayerModels = {PlayerTemplate(BodyType::FatBodyType),
+                                PlayerTemplate(BodyType::MediumBodyType),
                                 PlayerTemplate(BodyType::ThinBodyType)};
   positioner.positionHandlePrefab = HandleTemplate();
   positioner.curveHandler = CurveTemplate();
   positioner.BlockPrefab = BlockSymbolTemplate();
   positioner.QBController = RequireResource<AnimatorController>("Players/QBController");
-  positioner.SuperDynamicUltraLightningControler = RequireResource<AnimatorController>("Players/PlayerController");
+  positioner.SuperDynamicUltraLightningControler =
+      RequireResource<AnimatorController>("Players/PlayerController");
   positioner.player3DParentOffence = object.CreateChild("Offence");
   positioner.player3DParentDefence = object.CreateChild("Defence");
   positioner.UIFieldPlayerParentOffense = object.CreateChild("OffenceMarkers");

@@ -58,8 +58,10 @@ struct HandleBuilder {
     AddLine(handle);
     Object& axes = handle.CreateChild("Axes");
     const float middle = 2 * kKnobRadius + kGripLength / 2;
-    MakeGrip(AddShape(axes, "X", across, kAcrossGripColor, {middle, kKnobLift, 0}), "XHandle", {kGripLength, 0.2f, 0.7f});
-    MakeGrip(AddShape(axes, "Z", along, kAlongGripColor, {0, kKnobLift, middle}), "ZHandle", {0.7f, 0.2f, kGripLength});
+    MakeGrip(AddShape(axes, "X", across, kAcrossGripColor, {middle, kKnobLift, 0}), "XHandle",
+             {kGripLength, 0.2f, 0.7f});
+    MakeGrip(AddShape(axes, "Z", along, kAlongGripColor, {0, kKnobLift, middle}), "ZHandle",
+             {0.7f, 0.2f, kGripLength});
     axes.SetActive(false);
     handle.Add<HandleScript>().handles = axes;
 
@@ -73,7 +75,8 @@ struct HandleBuilder {
 
 Template MarkerTemplate(PlayEditorEnums::Team side) {
   const bool attacks = side == PlayEditorEnums::Team::OFFENSE;
-  return [attacks, disc = GroundDisc(kMarkerRadius - kRimWidth), rim = GroundDisc(kMarkerRadius, kMarkerRadius - kRimWidth),
+  return [attacks, disc = GroundDisc(kMarkerRadius - kRimWidth),
+          rim = GroundDisc(kMarkerRadius, kMarkerRadius - kRimWidth),
           lettering = GroundQuad(Vec2{2 * kMarkerRadius})](Object& marker) {
     marker.tag = kMarkerTag;
     marker.layer = kMarkerLayer;

@@ -3,7 +3,7 @@
 from motion import gaits
 from motion.table import CLIP_BY_TRIGGER
 
-_PARAMETERS = dict.fromkeys(("Speed", "TurnSpeed", "WhichStance", "RandomStances", "WhichCatch", "WhichTackle",
+_PARAMETERS = dict.fromkeys(("Speed", "Stride", "TurnSpeed", "WhichStance", "RandomStances", "WhichCatch", "WhichTackle",
                              "GetUpFloat", "CreepBF", "CreepLR", "IsOffence", "StanceIdle", "RandomIdle"), 0)
 
 _CATCHES = {2: "CatchFacing", 3: "CatchLeft", 4: "CatchJumpLeft", 5: "CatchRight", 6: "CatchJumpRight"}
@@ -37,10 +37,15 @@ def _pace(gait):
     return gait.speed / gaits.YARDS_A_SECOND_PER_PACE
 
 
+def _move(parameter):
+    """A pace of 1 is the stroll after the whistle."""
+    return _blend(parameter, {0: "Idle", 1: "Walk", _pace(gaits.JOG): "Jog", _pace(gaits.RUN): "Run",
+                              _pace(gaits.SPRINT): "Sprint"})
+
+
 _BLENDS = {
-    # A pace of 1 is the stroll after the whistle, which only root motion drives.
-    "Move": _blend("Speed", {0: "Idle", 1: "Walk", _pace(gaits.JOG): "Jog", _pace(gaits.RUN): "Run",
-                             _pace(gaits.SPRINT): "Sprint"}),
+    # "Stride" is "Speed" as the game has eased it and matched it to the ground that the player covers.
+    "Move": _move("Stride"),
     "Creep": _blend("CreepBF", {-1: "CreepBack", 0: _blend("CreepLR", {-1: "ShuffleLeft", 0: "Ready", 1: "ShuffleRight"}),
                                 1: "CreepForward"}),
     "Block": _blend("IsOffence", {0: "BlockDefence", 1: "BlockOffence"}),
@@ -147,6 +152,7 @@ def quarterback():
 def extra(clips):
     """For figures outside the play: each clip's name is a trigger, and a clip that ends holds its last pose."""
     base = _layer("Base", "Idle", [_on(name, name) for name in ("Move", *clips)])
+    base["states"]["Move"] = _move("Speed")
     return {"clips": "Players/Clips", "parameters": {"Speed": 0}, "layers": [base, _carry_layer()]}
 
 
