@@ -22,7 +22,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->check(CLI::Range(0, kLastPort))
       ->capture_default_str();
   app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
-  app.add_option("--files", options.files, "Folders of videos, bundles and pages to serve [assets/server]")
+  app.add_option("--files", options.files, "Folders of videos, bundles and pages to serve [assets/server, served]")
       ->check(CLI::ExistingDirectory);
   auto* cert =
       app.add_option("--cert", options.cert, "A PEM certificate [cert.pem, made in the data folder]");
@@ -36,7 +36,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
 
 void CompleteOptions(Options& options) {
   std::filesystem::create_directories(options.data_dir);
-  if (options.files.empty()) options.files = {platform::EngineConfig::DefaultAssetsDir() / "server"};
+  const std::filesystem::path assets = platform::EngineConfig::DefaultAssetsDir();
+  if (options.files.empty()) options.files = {assets / "server", assets.parent_path() / "served"};
   if (const char* password = std::getenv("TEVRA_SMTP_PASSWORD")) options.smtp_password = password;
   if (!options.cert.empty()) return;
   options.cert = options.data_dir / "cert.pem";
