@@ -22,7 +22,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
       ->check(CLI::Range(0, kLastPort))
       ->capture_default_str();
   app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
-  app.add_option("--files", options.files, "Folders of videos, bundles and pages to serve [assets/server, served]")
+  app.add_option("--files", options.files,
+                 "Folders of videos, bundles and pages to serve [assets/server, served]")
       ->check(CLI::ExistingDirectory);
   auto* cert =
       app.add_option("--cert", options.cert, "A PEM certificate [cert.pem, made in the data folder]");

@@ -80,9 +80,11 @@ TEST_F(TeamBundles, ABadReplyIsShownAndNotCachedAndTheRetryFetchesOnlyWhatIsMiss
   WriteFile(Cached("knights"), knights);
   std::string corrupt = penguins;
   corrupt[corrupt.size() / 2] ^= 1;
-  const std::vector<FakeServer::Reply> bad_replies = {
-      {penguins, 404}, {"<html>Sign in to this network</html>"}, {""}, {corrupt},
-      {penguins, 200, FakeServer::Manner::CutShort}};
+  const std::vector<FakeServer::Reply> bad_replies = {{penguins, 404},
+                                                      {"<html>Sign in to this network</html>"},
+                                                      {""},
+                                                      {corrupt},
+                                                      {penguins, 200, FakeServer::Manner::CutShort}};
   for (const FakeServer::Reply& reply : bad_replies) {
     server.Answer({reply});
     Request();

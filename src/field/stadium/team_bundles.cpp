@@ -9,22 +9,14 @@ namespace tevra {
 namespace {
 
 const std::map<std::string, std::string> kKeyAliases = {
-    {"phantomsinstitute", "phantoms"},
-    {"typhoonstech", "typhoonstech"},
-    {"mongooseuniv", "mongoose"},
-    {"penguinsstate", "penguins"},
-    {"penguinshigh", "penguins"},
-    {"salamandersstate", "salamanders"},
-    {"wildcatsa&muniv", "wildcats"},
-    {"wildcatsuniv", "wildcats"},
-    {"univofrhinos", "rhinos"},
-    {"jackrabbitscollege", "jackrabbits"},
-    {"condorshigh", "condors"},
-    {"rocketshigh", "rockets"},
-    {"wildcatshigh", "wildcats"},
-    {"hurricaneshigh", "hurricanes"},
-    {"rhinoshigh", "rhinos"},
-    {"roughridershigh", "roughriders"},
+    {"phantomsinstitute", "phantoms"},  {"typhoonstech", "typhoonstech"},
+    {"mongooseuniv", "mongoose"},       {"penguinsstate", "penguins"},
+    {"penguinshigh", "penguins"},       {"salamandersstate", "salamanders"},
+    {"wildcatsa&muniv", "wildcats"},    {"wildcatsuniv", "wildcats"},
+    {"univofrhinos", "rhinos"},         {"jackrabbitscollege", "jackrabbits"},
+    {"condorshigh", "condors"},         {"rocketshigh", "rockets"},
+    {"wildcatshigh", "wildcats"},       {"hurricaneshigh", "hurricanes"},
+    {"rhinoshigh", "rhinos"},           {"roughridershigh", "roughriders"},
     {"jackrabbitshigh", "jackrabbits"},
 };
 

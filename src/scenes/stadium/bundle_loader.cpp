@@ -24,10 +24,10 @@ void BuildBundleLoader() {
   manager.DebugText->object().SetActive(IsDeveloper());
   AddButton(dialog.buttons, "Cancel", Calls(manager, &AssetBundleDownloadManager::OnCancelButtonClick))
       .Width(kButtonWidth);
-  manager.RetryButton =
-      AddPrimaryButton(dialog.buttons, "Retry", Calls(manager, &AssetBundleDownloadManager::OnRetryButtonClick))
-          .Width(kButtonWidth)
-          .Hidden();
+  manager.RetryButton = AddPrimaryButton(dialog.buttons, "Retry",
+                                         Calls(manager, &AssetBundleDownloadManager::OnRetryButtonClick))
+                            .Width(kButtonWidth)
+                            .Hidden();
 }
 
 }  // namespace tevra

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Bakes the stadiums, the fields, each team's dressing of them, and the coach's room.
+"""Bakes the stadiums, the fields, each team's dressing and pictures of them, and the coach's room.
 
 Name some of the steps on the command line to run only those.
 """
@@ -18,6 +18,7 @@ import bowls
 import coach_room
 import field
 import painting
+import photographs
 import room_textures
 import scenery_textures
 import school
@@ -70,7 +71,7 @@ def bake_dressing():
         _dress(mascot)
 
 
-STEPS = {"textures": bake_textures, "models": bake_models, "dressing": bake_dressing}
+STEPS = {"textures": bake_textures, "models": bake_models, "dressing": bake_dressing, "pictures": photographs.bake}
 
 if __name__ == "__main__":
     for step in sys.argv[1:] or STEPS:

@@ -26,7 +26,7 @@ def save(picture, resource, quality=None):
     """Writes a picture under its resource name, without loss unless a quality is given."""
     path = ASSETS / f"{resource}.webp"
     path.parent.mkdir(parents=True, exist_ok=True)
-    picture.save(path, lossless=quality is None, quality=quality or 80, alpha_quality=50, exact=True)
+    picture.save(path, lossless=quality is None, quality=quality or 80, alpha_quality=50, method=5)
 
 
 def from_floats(values):

@@ -4,7 +4,6 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import painting
-import pictures
 from layout import TEXTURES
 from painting import GOLD, LIGHT_GOLD, NAVY, PAPER
 
@@ -119,7 +118,7 @@ def _trees(rng):
         for y in np.sort(rng.uniform(60, 290, 34)):
             room = 76 * np.sqrt(max(0.05, 1 - ((y - 195) / 140) ** 2))
             _leaves(pen, rng, np.array([middle + rng.uniform(-room, room), y]), np.array([40, 34]), 170)
-    return pictures.bled(sheet)
+    return sheet
 
 
 def _fence():

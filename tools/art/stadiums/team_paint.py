@@ -6,7 +6,6 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import painting
-import pictures
 from painting import GOLD, LIGHT_GOLD, NAVY, PAPER
 
 _PAINT_SIZE = (1280, 1024)
@@ -48,7 +47,7 @@ class Livery:
     @property
     def fans(self):
         """Fans of a team that plays in near black wear its other colour."""
-        return self.floodlit if max(self.primary) - min(self.primary) > 42 else self.secondary
+        return self.floodlit if max(self.primary) - min(self.primary) > 35 else self.secondary
 
 
 def _slashes(pen, xs, width, color):
@@ -85,7 +84,6 @@ def field_paint(livery, mode, words=None):
     for box, text in zip(_END_ZONE_BOXES, words or (livery.name,) * 2):
         atlas.paste(_end_zone(livery, text, mode), box)
     painting.paste_centered(atlas, livery.emblem_at(480), np.add(_EMBLEM_BOX[:2], 256))
-    atlas = pictures.bled(atlas)
     atlas.putalpha(atlas.getchannel("A").point(lambda alpha: alpha * _PAINT_COVER))
     return atlas
 
