@@ -10,6 +10,8 @@ inline constexpr int kMarkerLayer = 8;
 inline constexpr int kRoutePositionerLayer = 9;
 /// Trigger volumes, which a click on the field must pass through.
 inline constexpr int kTriggerLayer = 10;
+/// Stands, crowd and sky, which the big screen's cameras leave out.
+inline constexpr int kSceneryLayer = 11;
 
 inline constexpr uint32_t kMarkerLayers = 1u << kMarkerLayer | 1u << kRoutePositionerLayer;
 /// What a camera of the match sees.

@@ -4,6 +4,7 @@
 #include "field/cameras/play_camera.h"
 #include "field/placement/positioner.h"
 #include "field/rig/player_parts.h"
+#include "field/stadium/big_screen.h"
 
 namespace tevra {
 namespace {
@@ -83,6 +84,9 @@ class MatchField : public FieldPort {
   void SetCameraToHelmetView() override { CameraClass::_Inst->SetCameraToHelmetView(); }
   void SetCameraAfterPlayerTacked() override { CameraClass::_Inst->SetCameraAfterPlayerTacked(); }
   void DetachCameraTarget() override { CameraClass::_Inst->TempTransform->SetParent({}); }
+  void SetScreenCamera() override {
+    if (StadiumScreenCamera::_instance) StadiumScreenCamera::_instance->SetScreenCamera();
+  }
 };
 
 }  // namespace

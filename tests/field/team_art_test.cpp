@@ -107,9 +107,10 @@ TEST_P(TeamArt, StadiumAndFieldKeepToTheirBudgetAndLackNoPicture) {
 bool Hides(const Mesh& mesh, Vec3 eye, Vec3 target) {
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {
     const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+    const glm::mat3 axes(eye - target, corner(1) - corner(0), corner(2) - corner(0));
+    if (glm::determinant(axes) >= 0) continue;  // Its back is not drawn.
     // The share of the way to the target, and the two barycentric coordinates, where the sight line meets it.
-    const Vec3 hit = glm::inverse(glm::mat3(eye - target, corner(1) - corner(0), corner(2) - corner(0))) *
-                     (eye - corner(0));
+    const Vec3 hit = glm::inverse(axes) * (eye - corner(0));
     if (hit.x > 0 && hit.x < 1 && hit.y >= 0 && hit.z >= 0 && hit.y + hit.z <= 1) return true;
   }
   return false;
@@ -117,7 +118,7 @@ bool Hides(const Mesh& mesh, Vec3 eye, Vec3 target) {
 
 TEST_P(TeamArt, NothingInTheStadiumHidesTheBallFromThePlayCameras) {
   const Mesh& stadium = *RequireResource<Model>(NeutralStadium(mode))->nodes.at(0).mesh;
-  EXPECT_TRUE(Hides(stadium, {0, 1, 3}, {90, 1, 3}));
+  EXPECT_TRUE(Hides(stadium, {0, 1.6f, 31}, {44.6f, 1.6f, 31}));
   for (const float turned : {1.0f, -1.0f}) {
     for (const float z : {-49.0f, -42.0f, -30.0f, 0.0f, 49.0f}) {
       const Vec3 ball{4.6f, 0.3f, z}, turn{turned, 1, turned};

@@ -14,6 +14,7 @@
 #include "frame/string_constants.h"
 #include "platform/render/model.h"
 #include "scenes/field/templates.h"
+#include "scenes/stadium/stadium.h"
 
 namespace tevra {
 namespace {
@@ -169,6 +170,7 @@ void BuildField(GameController& match) {
   PlayerPostioner& positioner = BuildPlacement();
   positioner.CameraParent = BuildPlayCamera(ball);
   BuildDirector();
+  BuildStadium();
 
   match.OffencePlayerParent = positioner.player3DParentOffence;
   match.DefencePlayerParent = positioner.player3DParentDefence;
