@@ -4,6 +4,7 @@
 #include "field/behaviour/director.h"
 #include "field/cameras/play_camera.h"
 #include "field/rig/player_parts.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace tevra {
 namespace {
@@ -58,6 +59,11 @@ void Ball::SetBallPos(Vec3 Pos) {
   body.velocity = body.angular_velocity = {};
   object().SetPosition(Pos);
   object().SetRotation({});
+}
+
+void Ball::SetVisible(bool visible) {
+  object().Child(0).SetActive(visible);
+  object().Get<GroundShadow>()->SetEnabled(visible);
 }
 
 void Ball::Release(Vec3 velocity) {

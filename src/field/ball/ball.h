@@ -50,6 +50,9 @@ class Ball : public Component {
   void UnparentMe();
   /// Lays it there, at rest.
   void SetBallPos(Vec3 Pos);
+  /// Hides its looks alone: it goes on listening to the match.
+  void SetVisible(bool visible);
+  bool IsVisible() const { return object().Child(0).IsActiveInScene(); }
   /// Lets it fall with this velocity and no spin.
   void Release(Vec3 velocity);
 

@@ -4,6 +4,7 @@
 #include "field/ball/ball_triggers.h"
 #include "field/behaviour/director.h"
 #include "field/cameras/play_camera.h"
+#include "field/cutscenes/cut_scene_port.h"
 #include "field/field_size.h"
 #include "field/kicks/ball_kicker.h"
 #include "field/layers.h"
@@ -13,6 +14,8 @@
 #include "field/rig/player_registry.h"
 #include "frame/string_constants.h"
 #include "platform/render/model.h"
+#include "scenes/field/cut_scenes.h"
+#include "scenes/field/sideline_players.h"
 #include "scenes/field/templates.h"
 #include "scenes/stadium/stadium.h"
 
@@ -106,6 +109,7 @@ void RegisterField() {
   Service<Templates>().Register(StringConstants::ObjectThatplayerFollow, BuildCurveGuide);
   Service<Templates>().Register(StringConstants::ObjectThatPlayerLeaderFollow, BuildCurveGuide);
   Plug<FieldPort>(MakeFieldPort());
+  Plug<CutScenePort>(std::make_unique<FieldCutScenes>());
 }
 
 void BuildGround() {
@@ -171,6 +175,8 @@ void BuildField(GameController& match) {
   positioner.CameraParent = BuildPlayCamera(ball);
   BuildDirector();
   BuildStadium();
+  BuildCutScenes(match);
+  BuildSidelinePlayers();
 
   match.OffencePlayerParent = positioner.player3DParentOffence;
   match.DefencePlayerParent = positioner.player3DParentDefence;

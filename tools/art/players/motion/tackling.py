@@ -32,7 +32,7 @@ _ALL_FOURS = (STANDING.but(hips=(0, 0.58, -0.2), pelvis=(76,), chest=(6,), head=
 _KNEELING = (STANDING.but(hips=(0, 0.62, -0.22), pelvis=(28,), chest=(12,), head=(18,), lfoot=(-0.2, 0, 0.24),
                           rfoot=(0.2, 0, -0.72, 72), ball=(90, 0.05)).reaching(left=(-0.2, 0.68, 0.2)))
 _RISING = READY.but(hips=(0, 0.9, -0.06), head=(15,), lfoot=(-0.2, 0, 0.2), rfoot=(0.2, 0.08, -0.3, 45))
-_WRAPPING = dict(hands=(0.16, 1.62, 0.52), elbows=(1, -0.2, 0), palms=(-1, 0, -0.3), grips=0.5)
+_WRAPPING = dict(hands=(0.18, 1.95, 0.42), elbows=(1, -0.2, 0), palms=(-1, 0, -0.3), grips=0.5)
 
 
 def _lying(keys, length=_TACKLE_LENGTH):
@@ -51,7 +51,7 @@ def _tackle(height, side=0):
     driving = hit.but(hips=(0.08, 0.62 + 0.22 * height, -0.1), pelvis=(74 - 22 * height, 0, 16 * side),
                       lfoot=(-0.18, 0.02, -0.75, 60), rfoot=(0.24, 0.2, -0.45, 60), **_WRAPPING)
     falling = driving.but(hips=(0.2, 0.46, -0.1), pelvis=(78, 0, 10 * side), chest=(-4,), head=(45, 15),
-                          hands=(0.25, 1.95, 0.32), lfoot=(0, 0.1, -1.0, 90), rfoot=(0.42, 0.16, -0.9, 90))
+                          hands=(0.25, 2.08, 0.24), lfoot=(0, 0.1, -1.0, 90), rfoot=(0.42, 0.16, -0.9, 90))
     beside = FACE_DOWN.at(0.38, 0.35)
     return _lying({0: _RUNNING, 0.13: hit.at(0, 0.1), 0.36: driving.at(0, 0.2), 0.58: falling.at(0.08, 0.3),
                    0.76: beside})
