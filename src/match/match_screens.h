@@ -54,6 +54,7 @@ struct GameCastScreens {
 
   /// The little field. The user's goal line is at the right until the teams change ends.
   Ref<Object> GameCastGround, ArrowParent;
+  std::vector<Ref<Object>> upright_on_ground;  ///< Pictures that must not turn with the ground.
   Ref<Rect> GameCastLine, GameCastInitialLine,
       GameCastFinalLine;  ///< The ball, the series' start, its target.
   Template GameCastArrowPrefab, GameCastArrowPrefabNega, puntArcGameCast;

@@ -100,6 +100,7 @@ void GameController::LoadGameData() {
 void GameController::SwitchSideAfterLoad() {
   if (CurrentSelectedStadium) CurrentSelectedStadium->SetLocalAngles({0, 180, 0});
   GameCastGround->SetLocalAngles({0, 0, 180});
+  for (const Ref<Object>& picture : upright_on_ground) picture->SetLocalAngles({0, 0, 180});
   // The marks change direction with the ground, but a punt still has to rise.
   ArrowParent->SetLocalScale({1, -1, 1});
 }
