@@ -1,7 +1,13 @@
 #include "scenes/game.h"
 
+#include "scenes/field/field.h"
+#include "scenes/match/match.h"
+
 namespace tevra {
 
-void RegisterGame() {}
+void RegisterGame() {
+  RegisterMatch();
+  RegisterField();
+}
 
 }  // namespace tevra

@@ -8,8 +8,8 @@
 #include "match/question/answer_clock.h"
 #include "match/question/coverage_question.h"
 #include "match/question/outcome_calculator.h"
+#include "scenes/field/field.h"
 #include "scenes/match/screens.h"
-#include "scenes/menu/menu.h"
 
 namespace tevra {
 namespace {
@@ -44,8 +44,7 @@ void BuildMatchScene() {
   BuildScreens(match, caller,
                {engine.Add<QuestionAnswerManager>(), engine.Add<LogicTimerManagement>(),
                 engine.Add<PositiveNegativeEventCalculator>()});
-  //AUDIO
-  //FIELD
+  BuildField(match);
 }
 
 }  // namespace

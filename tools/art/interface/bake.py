@@ -28,6 +28,8 @@ def save(picture, name):
 def bake_icons():
     for name in drawing.ICONS:
         save(drawing.sketch((ICON_SIZE, ICON_SIZE), drawing.icon(name, 0, 0, ICON_SIZE)), f"Icons/{name}.png")
+    stand_in = drawing.sketch((480, 300), drawing.icon("playbook", 165, 75, 150))
+    pictures.save(stand_in, "MissingImageData/NoImageAvailable.png")
 
 
 def bake_insignia():
