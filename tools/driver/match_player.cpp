@@ -61,8 +61,9 @@ void MatchPlayer::Wait(double seconds) {
 
 std::vector<SeenControl> MatchPlayer::Controls(std::string_view name) const {
   std::vector<SeenControl> found;
-  std::ranges::copy_if(view_.controls, std::back_inserter(found),
-                       [name](const SeenControl& control) { return control.enabled && control.name == name; });
+  std::ranges::copy_if(view_.controls, std::back_inserter(found), [name](const SeenControl& control) {
+    return control.enabled && control.name == name;
+  });
   return found;
 }
 
@@ -102,12 +103,13 @@ bool MatchPlayer::MakeDecision() {
 
   constexpr std::array kBooks{"3 Step", "5 Step", "7 Step", "Play Action"};
   const std::string choice = Chance(habits.kicks) ? "Yes" : "No";
-  return TapAny("Continue") || TapAny("Punt" + choice) || TapAny("FieldGoal" + choice) || TapAny("PlayItem") ||
-         TapAny(kBooks[random_.Int(0, kBooks.size())]) || Snap();
+  return TapAny("Continue") || TapAny("Punt" + choice) || TapAny("FieldGoal" + choice) ||
+         TapAny("PlayItem") || TapAny(kBooks[random_.Int(0, kBooks.size())]) || Snap();
 }
 
 bool MatchPlayer::IsAskedToSnap() const {
-  return std::ranges::any_of(view_.texts, [](const SeenText& seen) { return seen.text.starts_with("Swipe up"); });
+  return std::ranges::any_of(view_.texts,
+                             [](const SeenText& seen) { return seen.text.starts_with("Swipe up"); });
 }
 
 bool MatchPlayer::Snap() {

@@ -27,8 +27,8 @@ struct Habits {
   static Habits Late() { return {.right_answers = 60, .no_answers = 50, .dawdles = 3, .response_time = 6}; }
 };
 
-/// Plays a match as a person does: he looks at the screen, taps and swipes. All he takes from the game itself is
-/// the question's right answer. He has his own generator, so the same two seeds give the same match.
+/// Plays a match as a person does: he looks at the screen, taps and swipes. All he takes from the game itself
+/// is the question's right answer. He has his own generator, so the same two seeds give the same match.
 class MatchPlayer {
  public:
   explicit MatchPlayer(Driver& game, Habits player_habits = {}, uint64_t seed = 1)
@@ -37,11 +37,13 @@ class MatchPlayer {
   /// Does the next thing that the screen asks for, or waits a moment when it asks for nothing.
   /// Throws when it has asked for nothing for a minute.
   void Act();
-  /// Plays until the condition holds, which is tested between actions and in every frame of a wait. False when
-  /// the match was left first. Throws when a match goes on for hours.
+  /// Plays until the condition holds, which is tested between actions and in every frame of a wait. False
+  /// when the match was left first. Throws when a match goes on for hours.
   bool PlayUntil(std::function<bool()> condition);
   /// Until the match scene has gone.
-  void PlayToEnd() { PlayUntil([] { return false; }); }
+  void PlayToEnd() {
+    PlayUntil([] { return false; });
+  }
   /// Through the pause menu, which must be within reach.
   void SaveAndLeave();
 

@@ -65,7 +65,8 @@ void BuildStatistics(GameController& match) {
   match.HalftimeAwayTeamLogo = away.logo;
   match.HalfTimeAwayTeamScoreText = away.score;
 
-  const auto panel = AddPanel(column, "Statistics").Size(1070, 156).Row(Theme::kGapLarge).Pad(Theme::kGapLarge, 0);
+  const auto panel =
+      AddPanel(column, "Statistics").Size(1070, 156).Row(Theme::kGapLarge).Pad(Theme::kGapLarge, 0);
   AddPicture(panel, "UI/Tutorial/Pose1").Size(148, 148);
   const auto words = AddColumn(panel, Theme::kGapSmall).Grow().Align(kCentre);
   match.HalfTimeMainTitle = AddOverline(words, "").FontSize(26);

@@ -15,15 +15,15 @@ void AddReadOuts(Object& panel, const QuestionParts& parts) {
   PositiveNegativeEventCalculator& outcome = parts.outcome;
   const auto result = AddColumn(panel, 0).Named("ResultPanel");
   parts.clock.ResultPanel = result;
-  for (Ref<Text>* label :
-       {&outcome.ResultVal, &outcome.YardVal, &outcome.CurrentDown, &outcome.CurrentHalf, &outcome.RemainingTime}) {
+  for (Ref<Text>* label : {&outcome.ResultVal, &outcome.YardVal, &outcome.CurrentDown, &outcome.CurrentHalf,
+                           &outcome.RemainingTime}) {
     *label = AddCaption(result, "").Wrap();
   }
-  outcome.DefaultEventDropDown =
-      AddDropdown(panel, "Wrong answer",
-                  {"From the table", "Fumble", "FumbleReturn", "Sack", "Intercept", "TouchdownIntercept", "Incomplete"},
-                  [&outcome](int) { outcome.OnDefaultChange(); })
-          .Height(kRowHeight);
+  outcome.DefaultEventDropDown = AddDropdown(panel, "Wrong answer",
+                                             {"From the table", "Fumble", "FumbleReturn", "Sack", "Intercept",
+                                              "TouchdownIntercept", "Incomplete"},
+                                             [&outcome](int) { outcome.OnDefaultChange(); })
+                                     .Height(kRowHeight);
 }
 
 void AddButtons(Object& panel, GameController& match, PlayManger& caller, LogicTimerManagement& clock) {

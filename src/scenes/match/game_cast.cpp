@@ -7,8 +7,8 @@ constexpr float kWidth = 1200;
 
 /// The newest line, which stands on top, is picked out in gold.
 void BuildDriveLine(Object& line) {
-  const bool newest = std::ranges::all_of(line.Parent()->Children(),
-                                          [&line](Object* other) { return other == &line || other->IsDoomed(); });
+  const bool newest = std::ranges::all_of(
+      line.Parent()->Children(), [&line](Object* other) { return other == &line || other->IsDoomed(); });
   const auto row = AddListRow(Edit(line).Column(), newest).Height(42);
   AddIcon(row, "football", 20).Tint(newest ? Theme::kLightGold : Theme::kMuted);
   (newest ? AddBoldLabel(row, "") : AddLabel(row, "")).Grow();
@@ -19,9 +19,10 @@ void AddFoot(Object& column, GameController& match) {
   const auto summary = AddPanel(foot, "LastPlay").Grow().Row(Theme::kGap).Pad(Theme::kGapLarge, 0);
   AddStrip(summary, Theme::kLightGold).Size(12, 44);
   match.GamecastBottomText = AddBoldLabel(summary, "LAST PLAY \n").Grow();
-  match.GamecastSkipButton = AddButton(foot, "Skip", Calls(match, &GameController::OnGameCastScreenSkipButtonPress))
-                                 .Size(280, 0)
-                                 .Hidden();
+  match.GamecastSkipButton =
+      AddButton(foot, "Skip", Calls(match, &GameController::OnGameCastScreenSkipButtonPress))
+          .Size(280, 0)
+          .Hidden();
   match.GameCastContinueButton =
       AddPrimaryButton(foot, "Continue", Calls(match, &GameController::OnGameCastScreenContinuePress), "play")
           .Size(280, 0)

@@ -26,12 +26,13 @@ Object& AddOffer(Object& canvas, const Offer& offer) {
 }  // namespace
 
 void BuildKickOffers(Object& canvas, GameController& match, PositiveNegativeEventCalculator& outcome) {
-  Offer punt{"Punt",
-             "Do you want to punt?",
-             "football",
-             "A punt gives the ball away far downfield. Come up short instead, and they take over right here.",
-             Calls(match, &GameController::OnPuntYes),
-             Calls(match, &GameController::OnPuntNO)};
+  Offer punt{
+      "Punt",
+      "Do you want to punt?",
+      "football",
+      "A punt gives the ball away far downfield. Come up short instead, and they take over right here.",
+      Calls(match, &GameController::OnPuntYes),
+      Calls(match, &GameController::OnPuntNO)};
   match.PuntPanel = AddOffer(canvas, punt);
   match.FieldGoalPanel = AddOffer(
       canvas, {"FieldGoal", "Kick a field goal?", "goal-post",

@@ -20,7 +20,8 @@ Widget<T> Upright(Widget<T> widget, float share, float width) {
 void AddTurf(Object& field) {
   constexpr int kStripes = 20;
   for (int stripe = 0; stripe < kStripes; ++stripe) {
-    AddShape(field, stripe % 2 ? kMownTurf : kTurf).Span({1.0f * stripe / kStripes, 0}, {(stripe + 1.0f) / kStripes, 1});
+    AddShape(field, stripe % 2 ? kMownTurf : kTurf)
+        .Span({1.0f * stripe / kStripes, 0}, {(stripe + 1.0f) / kStripes, 1});
   }
   for (int yard = -kGoalLine; yard <= kGoalLine; yard += 5) {
     const float share = 0.5f + yard / 100.0f;

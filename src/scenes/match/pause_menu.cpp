@@ -15,10 +15,13 @@ Widget<Image> AddDrawer(Object& canvas, GameController& match, PauseMenuScript& 
 
   AddPrimaryButton(drawer, "Resume", Calls(menu, &PauseMenuScript::TogglePause), "play");
   match.TimeoutButtonPauseMenu =
-      AddButton(drawer, "Timeout", Calls(match, &GameController::TimeoutButtonClick), "whistle").Named("PauseTimeout");
+      AddButton(drawer, "Timeout", Calls(match, &GameController::TimeoutButtonClick), "whistle")
+          .Named("PauseTimeout");
   AddDivider(drawer);
-  menu.music_switch = AddSwitch(drawer, "Music", [&menu](bool) { menu.MusicToggleClick(); }, "music");
-  menu.sound_switch = AddSwitch(drawer, "Sound", [&menu](bool) { menu.SoundToggleClick(); }, "sound");
+  menu.music_switch = AddSwitch(
+      drawer, "Music", [&menu](bool) { menu.MusicToggleClick(); }, "music");
+  menu.sound_switch = AddSwitch(
+      drawer, "Sound", [&menu](bool) { menu.SoundToggleClick(); }, "sound");
   AddDivider(drawer);
   AddSpacer(drawer);
   AddButton(drawer, "Save", Calls(menu, &PauseMenuScript::OnSaveButton), "save");
@@ -28,7 +31,9 @@ Widget<Image> AddDrawer(Object& canvas, GameController& match, PauseMenuScript& 
 }
 
 void AddDialogs(Object& canvas, PauseMenuScript& menu) {
-  const auto close = [](const Dialog& dialog) { return [root = Ref<Object>(dialog.root)] { root->SetActive(false); }; };
+  const auto close = [](const Dialog& dialog) {
+    return [root = Ref<Object>(dialog.root)] { root->SetActive(false); };
+  };
 
   const Dialog confirm = AddDialog(canvas, "Confirmation", "Leave the match");
   menu.PopupGO = confirm.root;

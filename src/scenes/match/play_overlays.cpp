@@ -9,11 +9,13 @@ void AddHelmet(GameController& match) {
   const auto helmet = AddPicture(canvas, "UI/HelmetOverlay").Named("Helmet").PopIn(1.08f).Hidden();
   helmet->fit = Image::Fit::Stretch;
   match.helmet = helmet;
-  match.hikeButton = AddPrimaryButton(canvas, "Hike").At(kBottomRight, {-Theme::kMargin, Theme::kMargin}).Hidden();
+  match.hikeButton =
+      AddPrimaryButton(canvas, "Hike").At(kBottomRight, {-Theme::kMargin, Theme::kMargin}).Hidden();
 }
 
 void AddSwipeHint(Object& canvas, GameController& match) {
-  const auto hint = AddStrip(canvas, Theme::kPanel).Named("SwipeUpMessage").At(kBottom, {0, Theme::kGapLarge});
+  const auto hint =
+      AddStrip(canvas, Theme::kPanel).Named("SwipeUpMessage").At(kBottom, {0, Theme::kGapLarge});
   match.SwipeUpMessage = hint.Height(64).Row(12).Pad(Theme::kGapHuge, 0).SlideIn({0, -24}).Hidden();
   hint->border = 1;
   hint->border_color = Theme::kGold;
@@ -24,7 +26,8 @@ void AddSwipeHint(Object& canvas, GameController& match) {
 }
 
 void AddNotice(Object& canvas, GameController& match) {
-  const auto banner = AddStrip(canvas, Color::Bytes(176, 38, 44)).Named("Notice").At(kTop, {0, -kScoreBarRoom - 8});
+  const auto banner =
+      AddStrip(canvas, Color::Bytes(176, 38, 44)).Named("Notice").At(kTop, {0, -kScoreBarRoom - 8});
   banner.MinSize(360, 0).Row().Align(kCentre).Pad(56, Theme::kGapSmall);
   banner->border = 2;
   banner->border_color = Theme::kLightGold;
@@ -34,7 +37,8 @@ void AddNotice(Object& canvas, GameController& match) {
 }
 
 void AddReferee(Object& canvas, GameController& match) {
-  const auto card = AddPanel(canvas, "RefereePopUp").At(kBottomRight, {-Theme::kMargin, Theme::kMargin}).Width(330);
+  const auto card =
+      AddPanel(canvas, "RefereePopUp").At(kBottomRight, {-Theme::kMargin, Theme::kMargin}).Width(330);
   match.RefreePopUp = card.Column().Pad(0, Theme::kGap, 0, 0).SlideIn({90, 0}).Hidden();
   card->color = Theme::kRaised;
   match.refreeImage = AddPicture(card).Height(260);
@@ -59,8 +63,9 @@ void BuildPlayOverlays(Object& canvas, GameController& match) {
   AddNotice(canvas, match);
   AddReferee(canvas, match);
   AddLoader(match);
-  match.SkipIntroButton = AddButton(canvas, "Skip Intro", Calls(match, &GameController::SkipIntroMethod), "forward")
-                              .At(kBottomRight, {-Theme::kMargin, Theme::kGapLarge});
+  match.SkipIntroButton =
+      AddButton(canvas, "Skip Intro", Calls(match, &GameController::SkipIntroMethod), "forward")
+          .At(kBottomRight, {-Theme::kMargin, Theme::kGapLarge});
 
   const Dialog defence = AddDialog(canvas, "DefencePlayingPanel", "Defence on the field");
   AddPrimaryButton(defence.buttons, "Continue", Calls(match, &GameController::ContinueButtonCLick));

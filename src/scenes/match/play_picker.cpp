@@ -43,7 +43,8 @@ void AddBookCard(Object& grid, GameController& match, PlayManger& caller, size_t
 
 void AddHead(Object& panel, GameController& match, PlayManger& caller) {
   const auto head = AddRow(panel).Height(Theme::kTouchSize);
-  caller.playSelectCloseButton = AddIconButton(head, "back", Calls(caller, &PlayManger::OnCloseButtonClick)).Named("Back");
+  caller.playSelectCloseButton =
+      AddIconButton(head, "back", Calls(caller, &PlayManger::OnCloseButtonClick)).Named("Back");
   AddStrip(head, Theme::kLightGold).Size(14, 40);
   caller.playSelectHead_Text = AddTitle(head, StringConstants::PassPlay).FontSize(52).Grow();
   const auto view = AddDropdown(head, "Camera view", {"Press box view", "Helmet view"},
@@ -55,7 +56,8 @@ void AddHead(Object& panel, GameController& match, PlayManger& caller) {
 }  // namespace
 
 void BuildPlayPicker(Object& canvas, GameController& match, PlayManger& caller) {
-  const auto panel = AddPanel(canvas, "PlaySelectionPanel").At(kCentre, {0, -kScoreBarRoom / 2 + 4}).Size(1160, 604);
+  const auto panel =
+      AddPanel(canvas, "PlaySelectionPanel").At(kCentre, {0, -kScoreBarRoom / 2 + 4}).Size(1160, 604);
   caller.PlaySelectionPanel = panel.Column(Theme::kGap).Pad(Theme::kGapLarge, 20).SlideIn({0, -28}).Hidden();
   AddHead(panel, match, caller);
 

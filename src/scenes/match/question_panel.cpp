@@ -35,7 +35,8 @@ void BuildQuestion(Object& canvas, GameController& match, const QuestionParts& p
   AddStrip(head, Theme::kLightGold).Size(12, 30);
   parts.question.QuestionText = AddHeading(head, "").Grow();
   AddIcon(head, "clock", 28).Tint(Theme::kLightGold);
-  parts.clock.TimerText = AddHeading(head, "").FontSize(42).Tint(Theme::kLightGold).Width(44).Align(kMiddleRight);
+  parts.clock.TimerText =
+      AddHeading(head, "").FontSize(42).Tint(Theme::kLightGold).Width(44).Align(kMiddleRight);
   parts.question.OptionsContainer = AddNode(strip, "Options").Grid(kOptionCount, 12);
   AddVerdict(canvas, parts.outcome);
 }

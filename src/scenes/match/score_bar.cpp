@@ -65,11 +65,12 @@ void AddSituation(Object& bar, GameController& match) {
 }
 
 void AddPlayClock(Object& bar, GameController& match) {
-  const auto cell = AddCell(bar, Color::Bytes(176, 38, 44), 96).Row(Theme::kGapTiny).Align(kCentre).Pad(12, 0);
+  const auto cell =
+      AddCell(bar, Color::Bytes(176, 38, 44), 96).Row(Theme::kGapTiny).Align(kCentre).Pad(12, 0);
   AddIcon(cell, "clock", 22);
   match.GameTimer = AddHeading(cell, "35").FontSize(34).Width(34).Align(kCentre);
-  match.GameTimerAnimator =
-      AddReveal(cell.Named("PlayClock"), StringConstants::PlayClockEnter, StringConstants::PlayClockExit, {0, 24});
+  match.GameTimerAnimator = AddReveal(cell.Named("PlayClock"), StringConstants::PlayClockEnter,
+                                      StringConstants::PlayClockExit, {0, 24});
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void BuildScoreBar(GameController& match) {
   AddSituation(bar, match);
   AddPlayClock(bar, match);
 
-  const auto timeout = AddButton(canvas, "", Calls(match, &GameController::TimeoutButtonClick)).Named("Timeout");
+  const auto timeout =
+      AddButton(canvas, "", Calls(match, &GameController::TimeoutButtonClick)).Named("Timeout");
   timeout.At(kTopLeft, {Theme::kGap, kPauseButtonOffset.y}).Width(112).Pad(Theme::kGapSmall, 0).FontSize(23);
   match.TimeoutButton = timeout;
   match.TimeoutText = timeout.object().GetBelow<Text>();
