@@ -1,0 +1,178 @@
+// Cut-scenes, kicks and team looks, in the match scene.
+#include "field/ball/ball.h"
+#include "field/cutscenes/spawner.h"
+#include "field/kicks/kick_flight.h"
+#include "field/looks/model_setup.h"
+#include "match/game_controller.h"
+#include "platform/render/camera.h"
+#include "support/game_test.h"
+
+namespace tevra {
+namespace {
+
+using PlayEditorEnums::BodyType;
+using PlayEditorEnums::TeamPlayers;
+
+constexpr float kUpright = 3.08f;
+constexpr float kCrossbar = 3.5f;
+constexpr float kUprightTop = 14.5f;
+
+class CutScenes : public GameTest {
+ protected:
+  CutScenes() {
+    Start(GameController::kSceneName);
+    Step(0.1);
+  }
+  static GameController& Match() { return *GameController::Instance; }
+  static TimeLinehandler& Spawner() { return *TimeLinehandler::Instance; }
+  static Object& TheBall() { return *Ball::_instance->_Ball; }
+  static Object& Running() { return Spawner().TimeLineParent->Child(0); }
+
+  /// Every material but the skin, by the uniform and the kit that it shows.
+  static void ExpectDressed(const Object& figure, bool as_opponent, bool quarterback) {
+    const GameController& match = Match();
+    const TexturePtr& uniform = as_opponent   ? (quarterback ? match.AITeamQBTexture : match.AITeamTexture)
+                                : quarterback ? match.PlayerTeamQBTexture
+                                              : match.PlayerTeamTexture;
+    ASSERT_TRUE(uniform);
+    for (const Material& slot : MaterialsOf(figure, "Body")) {
+      const bool skin = slot.name == "Skin";
+      EXPECT_EQ(std::ranges::count(match.SkinTextures, slot.texture), skin ? 1 : 0);
+      EXPECT_EQ(slot.texture == uniform, !skin);
+      EXPECT_EQ(slot.uv_offset, KitOffset(as_opponent && !skin));
+    }
+    EXPECT_EQ(MaterialsOf(figure, "NamePlate")[0].texture,
+              as_opponent ? match.AINameTexture : match.PlayerNameTexture);
+    EXPECT_EQ(MaterialsOf(figure, "Number")[0].uv_offset, KitOffset(as_opponent));
+  }
+  static const std::vector<Material>& MaterialsOf(const Object& figure, std::string_view mesh) {
+    return figure.FindBelow(mesh)->Get<MeshRenderer>()->materials;
+  }
+  static ModelSetup& Dressed(BodyType build, int row, Wearer wearer) {
+    Object& model = Object::Create("Model");
+    const FigureMeshes meshes = AddFigure(model, build);
+    model.Add<Animator>();
+    auto& setup = model.Add<ModelSetup>(meshes);
+    setup.SetMaterials(static_cast<int>(build), row, RequireResource<AnimatorController>(kExtraController),
+                       wearer);
+    return setup;
+  }
+};
+
+TEST_F(CutScenes, TheIntroLeadsToAKickOffThatLeavesTheBallOnTheThirty) {
+  EXPECT_EQ(Running().name, "Intro");
+  EXPECT_FALSE(GameController::IsKickOffStarted);
+  TheBall().SetPosition({});
+  WaitUntil([] { return Running().name == "KickOff"; });
+  EXPECT_TRUE(GameController::IsKickOffStarted);
+  WaitUntil([] { return Spawner().TimeLineParent->ChildCount() == 0; });
+  EXPECT_EQ(Match().CurrentYardLine, -20);
+  EXPECT_TRUE(Ball::_instance->IsVisible());
+  EXPECT_EQ(Camera::Main()->object().name, "Main Camera");
+}
+
+TEST_F(CutScenes, EachEndsOnceWithinSecondsAndNobodyWalksIntoItsCamera) {
+  using H = TimeLinehandler;
+  Match().RandomPuntYardVal = 40;
+  for (const auto play : {&H::PlayIntro, &H::PlayKickOff, &H::PlayKickOffHalfTime, &H::PlayKickOffReturn,
+                          &H::PlayPunt, &H::PlayPuntReturn, &H::PlayPuntReturnIncomplete, &H::PlayGoalKick}) {
+    int completions = 0;
+    (Spawner().*play)([&] { ++completions; }, {});
+    Step(0.1);
+    ASSERT_EQ(Spawner().TimeLineParent->ChildCount(), 1);
+    SCOPED_TRACE(Running().name);
+    float nearest = 100;
+    for (int tenth = 0; tenth < 80; ++tenth) {
+      Step(0.1);
+      for (const auto& figure : Running().GetAllBelow<Animator>()) {
+        nearest = std::min(nearest,
+                           Distance(figure->object().Position() + kUp, Camera::Main()->object().Position()));
+      }
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_GT(nearest, 2);
+  }
+}
+
+TEST_F(CutScenes, ARemovedSceneNeverCompletesAndTheSidesCanSwapColours) {
+  Spawner().PlayKickOffReturn([] { ADD_FAILURE(); }, {});
+  Step(1);
+  for (const bool opponent_kicks : {true, false}) {
+    Spawner().ChangeAiToOffence(opponent_kicks);
+    const TimeLinePlayerRef& cast = *Running().Get<TimeLinePlayerRef>();
+    ASSERT_EQ(cast.OffenceTeam.size(), 11u);
+    ASSERT_EQ(cast.DefenceTeam.size(), 11u);
+    for (const auto& man : cast.OffenceTeam) ExpectDressed(*man, opponent_kicks, man->name == "QB");
+    for (const auto& man : cast.DefenceTeam) ExpectDressed(*man, !opponent_kicks, false);
+  }
+  Spawner().OffAll();
+  Step(8);
+}
+
+TEST_F(CutScenes, AGoodKickIsSeenBetweenThePostsAndAMissOutsideThem) {
+  for (int kick = 0; kick < 24; ++kick) {
+    const bool good = Match().GoalChances = kick % 2 == 0;
+    const auto line = static_cast<float>(kick * 2);
+    SCOPED_TRACE(line);
+    bool over = false;
+    TheBall().SetPosition({});
+    Spawner().PlayGoalKick([&] { over = true; }, {0, 0, line});
+    float height_at_line = 0;
+    WaitUntil([&] {
+      if (TheBall().Position().z < line + 1) height_at_line = TheBall().Position().y;
+      return TheBall().Position().z >= kGoalPlane;
+    });
+    ASSERT_FALSE(over);
+    EXPECT_GT(height_at_line, 2.4);
+    const Vec3 ball = TheBall().Position();
+    EXPECT_THAT(ball.y, testing::AllOf(testing::Gt(kCrossbar), testing::Lt(kUprightTop)));
+
+    const auto seen_at = [](Vec3 point) { return Camera::Main()->WorldToScreen(point).value(); };
+    const Vec2 seen = seen_at(ball);
+    EXPECT_EQ(seen, glm::clamp(seen, Vec2(0), Camera::Main()->PictureSize()));
+    EXPECT_EQ(seen.x > seen_at({-kUpright, ball.y, kGoalPlane}).x &&
+                  seen.x < seen_at({kUpright, ball.y, kGoalPlane}).x,
+              good);
+    WaitUntil([&] { return over; });
+    EXPECT_LT(TheBall().Position().z, 68);
+  }
+}
+
+TEST_F(CutScenes, APuntShowsTheHiddenBallAndSendsItUpTheField) {
+  Match().RandomPuntYardVal = 36;
+  TheBall().SetActive(false);
+  Spawner().PlayPunt([] {}, {7, 0, -30});
+  WaitUntil([] { return Ball::_instance->IsVisible(); });
+  const Vec3 from = TheBall().Position();
+  EXPECT_NEAR(from.z, -38.75, 0.6);
+  Step(1.7);
+  const Vec3 flown = TheBall().Position() - from;
+  EXPECT_GT(flown.y, 8);
+  EXPECT_NEAR(flown.x, 5, 5.2);
+  EXPECT_NEAR(flown.z, 23, 13.5);
+}
+
+TEST_F(CutScenes, FieldPlayersWearTheirSidesKitAndTheQuarterbackStaysTheSameMan) {
+  for (const BodyType build : {BodyType::FatBodyType, BodyType::MediumBodyType, BodyType::ThinBodyType}) {
+    for (const bool opponent : {false, true}) {
+      const Object& figure = Dressed(build, static_cast<int>(TeamPlayers::WR), {opponent}).object();
+      ExpectDressed(figure, opponent, false);
+      EXPECT_THAT(MaterialsOf(figure, "Number")[0].texture->name,
+                  testing::MatchesRegex("JerseyNumers/8[0-9]"));
+    }
+  }
+  ExpectDressed(Dressed(BodyType::MediumBodyType, -1, {}).object(), false, false);
+
+  const Object& first = Dressed(BodyType::MediumBodyType, 0, {.quarterback = true}).object();
+  ExpectDressed(first, false, true);
+  Match().ShowUnderPaas = true;
+  for (int play = 0; play < 5; ++play) {
+    const ModelSetup& later = Dressed(BodyType::MediumBodyType, 0, {.quarterback = true});
+    EXPECT_EQ(MaterialsOf(later.object(), "Body"), MaterialsOf(first, "Body"));
+    EXPECT_EQ(MaterialsOf(later.object(), "Number"), MaterialsOf(first, "Number"));
+    EXPECT_EQ(later.MyStance, AnimationEnums::StanceIntInum::UnderCenterStance);
+  }
+}
+
+}  // namespace
+}  // namespace tevra
