@@ -164,6 +164,7 @@ TEST_F(Stadium, TheBigScreenShowsTheFourthCameraOrTheOneForTheYardLine) {
   }
   EXPECT_EQ(MaterialsNamed(*match->CurrentSelectedStadium, "BigScreen").at(0)->texture,
             Camera::All()[0]->target);
+  EXPECT_TRUE(Camera::All()[0]->layers >> FindObject("Field")->layer & 1);
 }
 
 }  // namespace

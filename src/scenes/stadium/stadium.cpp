@@ -17,15 +17,23 @@ constexpr Color kApronGreen{0.2f, 0.42f, 0.18f};
 
 const std::string& kNeutralMode = kStadiumModes.back();
 
-Object& AddModel(Object& parent, const std::string& resource) {
-  RequireResource<Model>(resource)->AddTo(parent);
-  return parent.Child(parent.ChildCount() - 1);
+// Every camera sees the ground, whatever its parent's layer.
+Object& AddGround(Object& parent, const std::string& model) {
+  RequireResource<Model>(model)->AddTo(parent);
+  Object& ground = parent.Child(parent.ChildCount() - 1);
+  ground.layer = 0;
+  return ground;
 }
 
 void AddFloodlight() {
   Object& floodlight = Object::Create("Floodlight");
   floodlight.SetAngles({58, 40, 0});
-  floodlight.Add<Light>().ground_height = kTurfHeight;
+  // Lamps stand all round a stadium, so no side of a player is in the dark.
+  Light& light = floodlight.Add<Light>();
+  light.color = {0.56f, 0.54f, 0.48f};
+  light.sky = {0.82f, 0.84f, 0.90f};
+  light.ground = {0.50f, 0.56f, 0.50f};
+  light.ground_height = kTurfHeight;
 }
 
 Object& AddScreenCamera(Object& parent, std::string name, Vec3 position, const TexturePtr& picture) {
@@ -37,7 +45,6 @@ Object& AddScreenCamera(Object& parent, std::string name, Vec3 position, const T
   camera.redraw_period = kScreenRedrawSeconds;
   camera.layers = kMatchLayers & ~(1u << kSceneryLayer);
   camera.background = kApronGreen;
-  object.Add<CameraOperator>();
   return object;
 }
 
@@ -49,9 +56,11 @@ TexturePtr AddBigScreenCameras() {
   switcher.Camera2 = AddScreenCamera(rig, "Camera2", {-36, 20, -44}, picture);
   switcher.Camera3 = AddScreenCamera(rig, "Camera3", {-36, 20, 44}, picture);
   switcher.Camera4 = AddScreenCamera(rig, "Camera4", {}, picture);
-  switcher.Camera4->Get<CameraOperator>()->chase_offset = Vec3(0, 11, -16);
+  for (const Ref<Object>& camera : {switcher.Camera1, switcher.Camera2, switcher.Camera3})
+    camera->Add<CameraOperator>();
+  switcher.Camera4->Add<CameraOperator>().chase_offset = Vec3(0, 11, -16);
+  // It shows the emblem at midfield.
   switcher.IntroCamera = AddScreenCamera(rig, "IntroCamera", {-24, 34, 0}, picture);
-  switcher.IntroCamera->Get<CameraOperator>()->Destroy();
   switcher.IntroCamera->Get<Camera>()->field_of_view = 22;
   switcher.IntroCamera->LookAt({0, 0, 0});
   switcher.OnIntroCamera();
@@ -64,7 +73,7 @@ void AddLevel(RookieStadiumSelection& selection, size_t level) {
   parent.layer = kSceneryLayer;
   parent.SetActive(false);
   selection.AllStadiumParents[level] = parent;
-  selection.AllStadiumFields[level] = AddModel(parent, FieldModel(kStadiumModes[level]));
+  selection.AllStadiumFields[level] = AddGround(parent, FieldModel(kStadiumModes[level]));
 }
 
 void AddNeutralStadium(RookieStadiumSelection& selection) {
@@ -90,11 +99,11 @@ void BuildStadium() {
   selection.NewStadiumParent = selection.object().CreateChild("NewStadium");
   selection.NewStadiumParent->SetActive(false);
   for (size_t level = 0; level < kStadiumModes.size(); ++level) AddLevel(selection, level);
-  Object& track = AddModel(*selection.NewStadiumParent, kRunningTrack);
+  Object& track = AddGround(*selection.NewStadiumParent, kRunningTrack);
   track.SetActive(false);
   selection.TracksObject = {track};
 }
 
-Object& AddPracticeField(Object& parent) { return AddModel(parent, FieldModel(kNeutralMode)); }
+Object& AddPracticeField(Object& parent) { return AddGround(parent, FieldModel(kNeutralMode)); }
 
 }  // namespace tevra
