@@ -1,9 +1,13 @@
 #pragma once
 
 #include "field/looks/figure.h"
+#include "frame/enum_data.h"
 #include "platform/scene.h"
 
 namespace tevra {
+
+/// `uniform` is a resource name. The lettering on the chest comes from the same team's folder.
+void DressInUniform(const FigureMeshes& figure, const std::string& uniform, EnumData::typesOfDifficulty level);
 
 /// Holds the quarterback of the season's screens: shows him, sizes him and dresses him.
 class MainCanvasScript : public Component {
@@ -14,7 +18,6 @@ class MainCanvasScript : public Component {
   static inline Ref<MainCanvasScript> instance;
 
   void EnabDisabThreeDModel(bool status);
-  /// The uniform's resource name. The lettering on his chest comes from the same team's folder.
   void AssignDress(const std::string& uniform);
   void AssignDefaultDress() { AssignDress(defaultQBTexture); }
   void SetSizeOfUIModels(float modelSize, const Build& meshType);

@@ -7,12 +7,11 @@
 namespace tevra {
 namespace {
 
-constexpr Color kWell = Color::Bytes(4, 8, 20, 220);
 constexpr Color kWellEdge = Color::Bytes(150, 175, 230, 110);
 
 /// The sunken ground of a field.
 Widget<Image> AddWell(Object& parent, std::string name) {
-  const Widget<Image> well = AddShape(parent, kWell, Theme::kControlRadius).Named(std::move(name));
+  const Widget<Image> well = AddShape(parent, Theme::kWell, Theme::kControlRadius).Named(std::move(name));
   well->border = 1;
   well->border_color = kWellEdge;
   return well;
@@ -34,6 +33,7 @@ void BuildOptionList(Dropdown& dropdown, Object& list) {
         .FontSize(dropdown.caption->size)
         ->SetSelected(i == dropdown.value);
   }
+  dropdown.rows = rows->content;
   if (!dropdown.Chosen().empty()) rows->ScrollTo(rows->content->Child(dropdown.value));
 }
 
@@ -56,7 +56,7 @@ Widget<Toggle> AddSwitch(Object& parent, std::string label, std::function<void(b
   const Widget<Image> knob = AddShape(track, {}, INFINITY).Size(32, 32);
   toggle->show_selected = [track, knob](bool on) {
     constexpr float kKnobInset = 5;
-    track->color = on ? Theme::kGold : kWell;
+    track->color = on ? Theme::kGold : Theme::kWell;
     track->border_color = on ? Theme::kLightGold : kWellEdge;
     knob.At(on ? kMiddleRight : kMiddleLeft, {on ? -kKnobInset : kKnobInset, 0})
         .Tint(on ? Theme::kWhite : Theme::kMuted);
@@ -71,7 +71,7 @@ Widget<Toggle> AddCheckBox(Object& parent, std::string label, std::function<void
   const Widget<Image> tick = AddIcon(box, "check", 24).Tint(Theme::kNight).Hidden();
   AddLabel(toggle, std::move(label)).Grow();
   toggle->show_selected = [box, tick](bool on) {
-    box->color = on ? Theme::kLightGold : kWell;
+    box->color = on ? Theme::kLightGold : Theme::kWell;
     tick.object().SetActive(on);
   };
   return toggle;

@@ -11,6 +11,8 @@ struct Theme {
   static constexpr Color kPanelDeep = Color::Bytes(9, 15, 32, 242);
   static constexpr Color kRaised = Color::Bytes(38, 53, 90);
   static constexpr Color kRaisedDeep = Color::Bytes(24, 35, 64);
+  /// The ground of a field.
+  static constexpr Color kWell = Color::Bytes(4, 8, 20, 220);
   static constexpr Color kLine = Color::Bytes(150, 175, 230, 52);
   static constexpr Color kGold = Color::Bytes(185, 141, 78);
   static constexpr Color kLightGold = Color::Bytes(252, 212, 133);

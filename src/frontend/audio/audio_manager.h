@@ -37,6 +37,8 @@ class AudioManager : public Component {
   /// For both of these, true means on.
   void SetSoundMute(bool SetTo);
   void SetMusicMute(bool SetTo) { _musicSource->volume = SetTo ? 1 : 0; }
+  /// Sets the volumes by the stored switches.
+  void ApplySettings();
   /// Starts the music again, at full volume.
   void SetToMenu();
   /// Fades the music out, to make way for the match's crowd.

@@ -6,7 +6,7 @@ namespace tevra::platform {
 
 using Action = std::function<void()>;
 
-/// An action that calls a method of a component, or does nothing once that is gone:
+/// An action that calls a method of a component or an object, or does nothing once that is gone:
 /// `Calls(settings, &Settings::OnBack)`. The target is a reference or a Ref.
 template <class Target, class T, class Result, class... Params, class... Args>
 Action Calls(Target&& target, Result (T::*method)(Params...), Args... args) {

@@ -45,6 +45,10 @@ void Dropdown::Close() {
   if (const Ref<Object> popup = std::exchange(popup_, {})) popup->Destroy();
 }
 
+Ref<Object> Dropdown::OpenRow(int index) const {
+  return popup_ && rows && index >= 0 && index < rows->ChildCount() ? &rows->Child(index) : nullptr;
+}
+
 void Dropdown::Present(Appearance& appearance) {
   if (caption) caption->text = Chosen();
   Button::Present(appearance);

@@ -21,11 +21,15 @@ class Dropdown : public Button {
   /// What a row of the open list calls.
   void Choose(int index);
   void Close();
+  /// Empty while the list is closed.
+  Ref<Object> OpenRow(int index) const;
 
   Ref<Text> caption;
   float row_height = 48;
   /// Fills the open list, which has been given its place, with a row for each option.
   std::function<void(Dropdown&, Object& list)> build_list;
+  /// The parent of those rows, which `build_list` sets.
+  Ref<Object> rows;
 
   void Present(Appearance& appearance) override;
   void OnClick(const PointerEvent& event) override;

@@ -10,17 +10,17 @@ Rect& Rect::Of(Object& object) {
 }
 
 Vec2 Rect::LaidOutSize() {
-  const UiLayout layout;
+  const UiLayout layout(UiLayout::Scope::AlsoFadedOut);
   return laid_out_size_;
 }
 
 Area Rect::ScreenArea() {
-  const UiLayout layout;
+  const UiLayout layout(UiLayout::Scope::AlsoFadedOut);
   return transform_.Bounds({{}, laid_out_size_});
 }
 
 Vec2 Rect::ToLocal(Vec2 pixel) {
-  const UiLayout layout;
+  const UiLayout layout(UiLayout::Scope::AlsoFadedOut);
   return transform_.ToLocal(pixel);
 }
 

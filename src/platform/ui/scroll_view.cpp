@@ -19,7 +19,7 @@ constexpr float kShortestBar = 32;
 }  // namespace
 
 float ScrollView::Range() {
-  const UiLayout layout;
+  const UiLayout layout(UiLayout::Scope::AlsoFadedOut);
   return range_;
 }
 

@@ -18,7 +18,7 @@ void KeepFirst(T*& kept, UiPart* part) {
   if (!kept) kept = dynamic_cast<T*>(part);
 }
 
-UiNode Gather(Object& object) {
+UiNode Gather(Object& object, UiLayout::Scope scope) {
   UiNode node{.object = &object};
   for (const Ref<Component>& component : object.Components()) {
     auto* part = dynamic_cast<UiPart*>(component.Get());
@@ -31,9 +31,10 @@ UiNode Gather(Object& object) {
     part->Present(node.appearance);
   }
   if (node.handler && !node.handler->interactable) node.appearance.interactable = false;
+  if (scope == UiLayout::Scope::Shown && node.appearance.tint.a <= 0 && !node.appearance.takes_pointer) return node;
   for (int i = 0; i < object.ChildCount(); ++i) {
     Object& child = object.Child(i);
-    if (child.IsActive() && !child.IsDoomed() && !child.Get<Canvas>()) node.children.push_back(Gather(child));
+    if (child.IsActive() && !child.IsDoomed() && !child.Get<Canvas>()) node.children.push_back(Gather(child, scope));
   }
   return node;
 }
@@ -69,13 +70,13 @@ const Rect& UiNode::Placement() const {
   return rect ? *rect : *filling;
 }
 
-UiLayout::UiLayout() {
+UiLayout::UiLayout(Scope scope) {
   std::vector<Canvas*> shown = Canvas::All();
   std::erase_if(shown, [](Canvas* canvas) { return IsDoomedInScene(canvas->object()); });
   std::ranges::stable_sort(shown, {}, &Canvas::sort_order);
   const UiNode screen{.transform = {glm::mat2(CanvasScale()), {}}};
   for (Canvas* canvas : shown) {
-    UiNode& root = canvases_.emplace_back(Gather(canvas->object()));
+    UiNode& root = canvases_.emplace_back(Gather(canvas->object(), scope));
     root.size = CanvasSize();
     ArrangeChildren(root);
     Project(root, screen, {{}, ScreenSize()});

@@ -41,7 +41,9 @@ void ArrangeChildren(UiNode& root);
 /// Every widget that is shown, laid out. It holds only until the scene next changes.
 class UiLayout {
  public:
-  UiLayout();
+  /// What a CanvasGroup hides altogether is left out, unless someone wants to know where it would lie.
+  enum class Scope { Shown, AlsoFadedOut };
+  explicit UiLayout(Scope scope = Scope::Shown);
 
   /// From the back to the front.
   const std::vector<UiNode>& canvases() const { return canvases_; }

@@ -44,6 +44,7 @@ inline constexpr int kCrossOverOrder = 10;
 inline constexpr int kBusyOrder = 30;
 inline constexpr int kExitOrder = 40;
 
+void PlugMenuPorts();
 void BuildMenuAudio();
 Showpiece BuildSeasonQuarterback(MainCanvasScript& holder);
 Showpiece BuildTitleQuarterback();

@@ -1,0 +1,162 @@
+#include "frontend/loading_screen.h"
+
+#include "frame/application_manager.h"
+#include "frame/data_registry.h"
+#include "frame/game_modes.h"
+#include "frame/save_manager.h"
+#include "frame/string_constants.h"
+#include "frontend/main_canvas.h"
+#include "frontend/team_pictures.h"
+#include "frontend/ui_manager.h"
+#include "platform/storage/settings_store.h"
+#include "season/screens/play_off_panel.h"
+#include "season/screens/season_mode_screen.h"
+#include "season/screens/season_schedule_screen.h"
+#include "season/season_mode_manager.h"
+
+namespace tevra {
+namespace {
+
+using Level = EnumData::typesOfDifficulty;
+using Mode = ApplicationManager::GameModeEnum;
+using Panel = UIData::nameOfScreens;
+
+// The user has the last team, and never meets the first.
+constexpr size_t kLeastRookieTeams = 3;
+
+const GameVariableData::TevraTeams& Teams() { return ClassReferencesData::instance->gameVariableData().teamData; }
+
+void SetScreen(const char* screen) { UIManager::instance->scrnBhvrScript->SetScreen(screen); }
+
+void SetPanel(Panel panel, bool shown) { UIManager::instance->SetScreenStatus(UIManager::instance->Panel(panel), shown); }
+
+int DrawOpponentRow(int rows) {
+  int row = RandomInt(1, rows);
+  while (row == rows - 1) row = RandomInt(1, rows);
+  return row;
+}
+
+void OpenRunningSeason() {
+  if (!SeasonModeManager::instance->matchIsPlayOff) return SetScreen(ScreenNames::kSchedule);
+  SetPanel(Panel::StandingPageScreen, true);
+  SetScreen(ScreenNames::kStandings);
+  SetPanel(Panel::TeamStandingScreen, false);
+}
+
+}  // namespace
+
+void LoadingScreen::OnStart() {
+  const size_t teams = Teams().tevraRookieTeam.size();
+  if (teams >= kLeastRookieTeams) return;
+  LogError("Quick Game is disabled: it needs {} Rookie teams, and there are {}", kLeastRookieTeams, teams);
+  QuickGameButton->interactable = false;
+}
+
+void LoadingScreen::RefreshLoadGameButton() {
+  const std::optional<GameData>& saved = ApplicationManager::instance->SavedData;
+  LoadGameButton->interactable = saved && Prefs().HasKey(StringConstants::PlayerSavedDataPP);
+  LoadGameCaption->text = LoadGameButton->interactable
+                              ? fmt::format("{} - {} against\n{}", saved->PlayerScore, saved->AIScore, saved->AITeamName)
+                              : "No saved game";
+}
+
+void LoadingScreen::startQuickModeProcess() {
+  ApplicationManager& application = *ApplicationManager::instance;
+  application.GameMode = Mode::QuickGame;
+  GameModes::Instance().SelectedDiffcultyLevel = Level::Rookie;
+  const auto& teams = Teams().tevraRookieTeam;
+  application.oppTeamQmode = teams.at(DrawOpponentRow(static_cast<int>(teams.size()))).nameOfTeam;
+  application.plTeamQmode = teams.back().nameOfTeam;
+  application.IsAtHomeQMode = RandomInt(1, 10) > 5;
+  UIManager::instance->setUpVsScreen(application.plTeamQmode, application.oppTeamQmode, static_cast<int>(Level::Rookie),
+                                     application.IsAtHomeQMode);
+  SetScreen(ScreenNames::kVersus);
+}
+
+void LoadingScreen::OnLoadButtonClick() {
+  const GameData& saved = ApplicationManager::instance->SavedData.value();
+  ApplicationManager::instance->GameMode = Mode::SavedGame;
+  GameModes::Instance().SelectedDiffcultyLevel = static_cast<Level>(saved.CurrentGameDifficulty);
+  SeasonModeScreen::instance->playModeSelection->value = saved.CurrentGameDifficulty;
+  UIManager::instance->setUpVsScreen(saved.PlayerTeamName, saved.AITeamName, saved.CurrentGameDifficulty, true);
+  SetScreen(ScreenNames::kVersus);
+}
+
+void LoadingScreen::onSeasonModeClicked() {
+  LogInfo("<color=blue> On season mode clicked </color>");
+  SeasonModeManager::instance->clearAllData();
+  ApplicationManager::instance->FetchSaveSeasonData();
+  if (ApplicationManager::instance->isSavedSeasonGameAvailable) {
+    LogInfo("<color=blue> On isSavedSeasonGameAvailable clicked </color>");
+    const bool fits = SeasonModeManager::instance->SavedSeasonFits();
+    PopUpText->text = fits ? "A Season Game is Already in Progress."
+                           : "Your saved season no longer fits the teams of this version and cannot be continued.";
+    continueSeasonButton->SetActive(fits);
+    seasonModeDialog->SetActive(true);
+    return;
+  }
+  LogInfo("<color=blue> On else clicked </color>");
+  if (Prefs().HasKey(StringConstants::PlayerSavedDataPP)) {
+    SaveDataManager::_Inst->DeleteSavedGame();
+    LogInfo("Deleted");
+  }
+  startNewSeasonMode();
+}
+
+void LoadingScreen::startNewSeasonMode() {
+  seasonModeDialog->SetActive(false);
+  const UIManager& ui = *UIManager::instance;
+  for (const auto* brackets : {&ui.plyOffUiManagerRookie, &ui.plyOffUiManagerCollegiate, &ui.plyOffUiManagerAllPro}) {
+    for (const Ref<PlayOffUIManager>& bracket : *brackets) bracket->object().SetActive(false);
+  }
+  team_standing_parent->SetActive(true);
+  SetPanel(Panel::StandingPageScreen, false);
+  SetPanel(Panel::TeamStandingScreen, true);
+  SaveDataManager::_Inst->DeleteSeasonModeSavedGame();
+  ApplicationManager::instance->FetchSaveSeasonData();
+  SeasonModeManager::instance->clearAllData();
+  ApplicationManager::instance->GameMode = Mode::SeasonMode;
+  SetScreen(ScreenNames::kSeasonSetUp);
+}
+
+void LoadingScreen::continueSavedSeasonMode() {
+  seasonModeDialog->SetActive(false);
+  OnSeasonModeSelect();
+}
+
+void LoadingScreen::OnSeasonModeSelect() {
+  ApplicationManager::instance->GameMode = Mode::SeasonMode;
+  const bool saved = ApplicationManager::instance->isSavedSeasonGameAvailable;
+  LogInfo("<color=green>ApplicationManager.instance.GameMode = SeasonMode</color>");
+  LogInfo("<color=green>isSavedSeasonGameAvailable{}</color>", saved ? "True" : "False");
+  // Dressed first, so that a season which is rebuilt can put its own team's uniform on him.
+  MainCanvasScript& model = *MainCanvasScript::instance;
+  model.AssignDefaultDress();
+  if (SeasonModeManager::instance->currWeek != 1) {
+    OpenRunningSeason();
+  } else if (saved) {
+    LogInfo("<color=green>isSavedSeasonGameAvailable</color>");
+    UIManager::instance->SGcallGenerateSchedule();
+    UIManager::instance->seasonScheduleScript->Refresh();
+  } else {
+    LogInfo("<color=blue>No SAVED GAME</color>");
+    SetScreen(ScreenNames::kSeasonSetUp);
+  }
+  model.Place(model.defaultUIModelPosition, model.defaultUIModelRotation);
+  if (!SeasonModeScreen::instance->ShowsDefaultImage()) model.EnabDisabThreeDModel(false);
+  LogInfo("Season Mode Selected");
+}
+
+std::string LoadingScreen::getHelmetFromTeamName(const std::string& teamName, int gameMode, bool isHome) {
+  for (const GameVariableData::TeamRow* row : RowsOfLevel(Teams(), gameMode)) {
+    if (row->nameOfTeam != teamName) continue;
+    return isHome && !row->flipHelmetSprite.empty() ? row->flipHelmetSprite : row->helmetSprite;
+  }
+  return {};
+}
+
+void GameModeSelectionScreen::OnSeasonButtonClick() {
+  GameModes::Instance().SelectedGameMode = EnumData::typesOfGameModes::SeasonMode;
+}
+
+}  // namespace tevra

@@ -1,0 +1,41 @@
+#include "frontend/tutorial.h"
+
+#include "frame/string_constants.h"
+#include "platform/storage/settings_store.h"
+
+namespace tevra {
+namespace {
+
+void RememberAsShown() { Prefs().SetString(StringConstants::IsTutorialShowed, StringConstants::YES); }
+
+}  // namespace
+
+void Tutorial::OnCreate() {
+  if (!_instance) _instance = this;
+  if (!IsSeasonClick && !Prefs().HasKey(StringConstants::IsTutorialShowed)) return;
+  for (const Ref<Object>& page : {SeasonMode, QuickMode, Tuto, TutorialGame}) page->SetActive(false);
+}
+
+void Tutorial::SeasonModeClick() {
+  IsSeasonClick = true;
+  SeasonMode->SetActive(false);
+  LogError("onTutorial 2");
+  RememberAsShown();
+}
+
+void Tutorial::OtherButtonClick() {
+  otherclick = true;
+  QuickMode->SetActive(false);
+  Tuto->SetActive(false);
+  LogError("onTutorial 4");
+  if (IsSeasonClick) RememberAsShown();
+}
+
+void Tutorial::Dismiss() {
+  if (!TutorialGame->IsActive()) return;
+  OtherButtonClick();
+  SeasonModeClick();
+  OffTutorial();
+}
+
+}  // namespace tevra

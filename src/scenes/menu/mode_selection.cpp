@@ -1,0 +1,109 @@
+#include "frontend/loading_screen.h"
+#include "frontend/menu_windows.h"
+#include "frontend/settings_screen.h"
+#include "frontend/tutorial.h"
+#include "frontend/ui_manager.h"
+#include "scenes/menu/menu.h"
+
+namespace tevra {
+namespace {
+
+// With the margin, as far as MenuScript parks the buttons: just off the screen.
+constexpr float kColumnWidth = 490;
+constexpr float kTopBarHeight = 120;
+
+Widget<Button> AddModeButton(Object& column, std::string title, std::string caption, const std::string& picture,
+                             Action on_click) {
+  constexpr float kRim = 2;
+  constexpr float kPictureFrom = 0.46f;
+  const Widget<Button> button = AddTile(column, title, std::move(on_click)).Grow().MaxSize(0, 200);
+  Image& face = button.Part<Image>();
+  face.color = *(face.gradient = Theme::kPanelDeep.WithAlpha(1));
+  face.border_color = Theme::kGold;
+  const Widget<Image> art = AddPicture(button, "UI/Cards/" + picture).Span({kPictureFrom, 0}, {1, 1}).Inset(kRim);
+  art->fit = Image::Fit::Cover;
+  art->focus = {0.5f, 0.86f};
+  art->radius = Theme::kRadius - kRim;
+  const Widget<Image> veil = AddShape(art, face.color).DockLeft(44).Offset(-1, 0);
+  veil->gradient = face.color.WithAlpha(0);
+  veil->gradient_across = true;
+
+  const auto words = AddColumn(button, Theme::kGapTiny).Span({0, 0}, {kPictureFrom + 0.04f, 1}).Align(kMiddleLeft);
+  words.Pad(Theme::kGapLarge, 0, 0, 0);
+  AddTitle(words, std::move(title)).FontSize(52);
+  AddCaption(words, std::move(caption)).Tint(Theme::kLightGold).Wrap();
+  return button;
+}
+
+void AddModeButtons(const MenuParts& menu, Object& screen) {
+  const Ref<LoadingScreen> modes = menu.modes;
+  const Ref<GameModeSelectionScreen> choice = screen.Add<GameModeSelectionScreen>();
+  const auto column = AddColumn(screen).Named("Modes").DockRight(kColumnWidth).Offset(-Theme::kMargin, 0);
+  column.Align(kCentre).Pad(0, kTopBarHeight, 0, Theme::kMargin);
+  modes->QuickGameButton = AddModeButton(column, "Quick Game", "One match, right now", "QuickGame", [modes] {
+    modes->OnQuickModeSelect();
+    Tutorial::_instance->Dismiss();
+  });
+  menu.ui.seasonModeButton = AddModeButton(column, "Season", "Lead your team to the title", "Season", [modes, choice] {
+    choice->OnSeasonButtonClick();
+    modes->onSeasonModeClicked();
+    Tutorial::_instance->Dismiss();
+  });
+  modes->LoadGameButton = AddModeButton(column, "Load Game", "", "LoadGame", Calls(modes, &LoadingScreen::OnLoadButtonClick));
+  modes->LoadGameButton->interactable = false;
+  modes->LoadGameCaption = modes->LoadGameButton->object().FindBelow("Caption")->Get<Text>();
+  modes->LoadGameCaption->rich = false;
+  menu.ui.QuickModePanel = modes->QuickGameButton->object();
+  menu.windows.ButtonsParent = column;
+}
+
+void AddTopBar(const MenuParts& menu, Object& screen) {
+  const auto bar = AddRow(screen).Named("TopBar").DockTop(kTopBarHeight).Pad(Theme::kMargin, 0);
+  AddPicture(bar, "UI/Logo").Named("Logo").Size(307, 96);
+  menu.ui.LogInUserText = AddBoldLabel(AddNode(bar, "Greeting").Grow(), "").Align(kMiddleRight).Hidden();
+  menu.ui.LogInUserText->rich = false;
+  menu.ui.LogInButton = AddButton(bar, "Log In", [] { LoadingScreen::instance->loginPanel->SetActive(true); }, "user");
+  AddIconButton(bar, "settings", [] {
+    SettingsScreen::_instance->onSettingClickMenu();
+    UIManager::instance->SetScreenStatus(UIManager::instance->Panel(UIData::nameOfScreens::SettingsScreen), true);
+  }).Named("Settings");
+}
+
+void AddSeasonDialog(LoadingScreen& modes, Object& screen) {
+  const Dialog dialog = AddDialog(screen, "SeasonDialog", "Saved Season");
+  modes.seasonModeDialog = dialog.root;
+  modes.PopUpText = AddParagraph(dialog.body, "").Align(kCentre);
+  AddCaption(dialog.body, "A new season replaces the saved one.").Align(kCentre);
+  AddButton(dialog.buttons, "New Season", Calls(modes, &LoadingScreen::startNewSeasonMode)).Grow();
+  modes.continueSeasonButton = AddPrimaryButton(dialog.buttons, "Continue", Calls(modes, &LoadingScreen::continueSavedSeasonMode)).Grow();
+  AddIconButton(dialog.panel, "close", Calls(dialog.root.object(), &Object::SetActive, false))
+      .Named("Close").Floating().At(kTopRight, Vec2(-Theme::kGap));
+}
+
+void OnScreenShown(const std::string& screen) {
+  if (screen != ScreenNames::kModeSelection) return;
+  LoadingScreen::instance->RefreshLoadGameButton();
+  MenuScript::instance->StopRoutines();
+  MenuScript::instance->SetStartPositions();
+  MenuScript::instance->SetFinalPosition();
+}
+
+}  // namespace
+
+void BuildModeSelection(const MenuParts& menu) {
+  Object& screen = AddNode(menu.canvas, ScreenNames::kModeSelection);
+  screen.Add<ModeSelectionScreen>();
+  menu.ui.scrnBhvrScript->Register(screen);
+  menu.ui.scrnBhvrScript->shown.Subscribe(menu.modes, OnScreenShown);
+  menu.ui.Panel(UIData::nameOfScreens::ModeSelection) = menu.modes.modeSelectionPanel = screen;
+
+  AddBackdrop(screen, "Stadium");
+  const auto stage = AddNode(screen, "Stage").Inset(Theme::kMargin, kTopBarHeight, kColumnWidth + Theme::kMargin + Theme::kGapLarge, Theme::kMargin);
+  BuildTitleQuarterback().AddView(stage).At(kBottom, {0, -Theme::kGapLarge}).Span(kBottom, kTop).Height(Theme::kGapHuge);
+  AddTopBar(menu, screen);
+  AddModeButtons(menu, screen);
+  BuildTutorial(menu, stage);
+  AddSeasonDialog(menu.modes, screen);
+}
+
+}  // namespace tevra
