@@ -24,11 +24,15 @@ using Panel = UIData::nameOfScreens;
 // The user has the last team, and never meets the first.
 constexpr size_t kLeastRookieTeams = 3;
 
-const GameVariableData::TevraTeams& Teams() { return ClassReferencesData::instance->gameVariableData().teamData; }
+const GameVariableData::TevraTeams& Teams() {
+  return ClassReferencesData::instance->gameVariableData().teamData;
+}
 
 void SetScreen(const char* screen) { UIManager::instance->scrnBhvrScript->SetScreen(screen); }
 
-void SetPanel(Panel panel, bool shown) { UIManager::instance->SetScreenStatus(UIManager::instance->Panel(panel), shown); }
+void SetPanel(Panel panel, bool shown) {
+  UIManager::instance->SetScreenStatus(UIManager::instance->Panel(panel), shown);
+}
 
 int DrawOpponentRow(int rows) {
   int row = RandomInt(1, rows);
@@ -55,9 +59,10 @@ void LoadingScreen::OnStart() {
 void LoadingScreen::RefreshLoadGameButton() {
   const std::optional<GameData>& saved = ApplicationManager::instance->SavedData;
   LoadGameButton->interactable = saved && Prefs().HasKey(StringConstants::PlayerSavedDataPP);
-  LoadGameCaption->text = LoadGameButton->interactable
-                              ? fmt::format("{} - {} against\n{}", saved->PlayerScore, saved->AIScore, saved->AITeamName)
-                              : "No saved game";
+  LoadGameCaption->text =
+      LoadGameButton->interactable
+          ? fmt::format("{} - {} against\n{}", saved->PlayerScore, saved->AIScore, saved->AITeamName)
+          : "No saved game";
 }
 
 void LoadingScreen::startQuickModeProcess() {
@@ -68,8 +73,8 @@ void LoadingScreen::startQuickModeProcess() {
   application.oppTeamQmode = teams.at(DrawOpponentRow(static_cast<int>(teams.size()))).nameOfTeam;
   application.plTeamQmode = teams.back().nameOfTeam;
   application.IsAtHomeQMode = RandomInt(1, 10) > 5;
-  UIManager::instance->setUpVsScreen(application.plTeamQmode, application.oppTeamQmode, static_cast<int>(Level::Rookie),
-                                     application.IsAtHomeQMode);
+  UIManager::instance->setUpVsScreen(application.plTeamQmode, application.oppTeamQmode,
+                                     static_cast<int>(Level::Rookie), application.IsAtHomeQMode);
   SetScreen(ScreenNames::kVersus);
 }
 
@@ -78,7 +83,8 @@ void LoadingScreen::OnLoadButtonClick() {
   ApplicationManager::instance->GameMode = Mode::SavedGame;
   GameModes::Instance().SelectedDiffcultyLevel = static_cast<Level>(saved.CurrentGameDifficulty);
   SeasonModeScreen::instance->playModeSelection->value = saved.CurrentGameDifficulty;
-  UIManager::instance->setUpVsScreen(saved.PlayerTeamName, saved.AITeamName, saved.CurrentGameDifficulty, true);
+  UIManager::instance->setUpVsScreen(saved.PlayerTeamName, saved.AITeamName, saved.CurrentGameDifficulty,
+                                     true);
   SetScreen(ScreenNames::kVersus);
 }
 
@@ -89,8 +95,9 @@ void LoadingScreen::onSeasonModeClicked() {
   if (ApplicationManager::instance->isSavedSeasonGameAvailable) {
     LogInfo("<color=blue> On isSavedSeasonGameAvailable clicked </color>");
     const bool fits = SeasonModeManager::instance->SavedSeasonFits();
-    PopUpText->text = fits ? "A Season Game is Already in Progress."
-                           : "Your saved season no longer fits the teams of this version and cannot be continued.";
+    PopUpText->text =
+        fits ? "A Season Game is Already in Progress."
+             : "Your saved season no longer fits the teams of this version and cannot be continued.";
     continueSeasonButton->SetActive(fits);
     seasonModeDialog->SetActive(true);
     return;
@@ -106,7 +113,8 @@ void LoadingScreen::onSeasonModeClicked() {
 void LoadingScreen::startNewSeasonMode() {
   seasonModeDialog->SetActive(false);
   const UIManager& ui = *UIManager::instance;
-  for (const auto* brackets : {&ui.plyOffUiManagerRookie, &ui.plyOffUiManagerCollegiate, &ui.plyOffUiManagerAllPro}) {
+  for (const auto* brackets :
+       {&ui.plyOffUiManagerRookie, &ui.plyOffUiManagerCollegiate, &ui.plyOffUiManagerAllPro}) {
     for (const Ref<PlayOffUIManager>& bracket : *brackets) bracket->object().SetActive(false);
   }
   team_standing_parent->SetActive(true);

@@ -10,13 +10,14 @@ constexpr std::array kNamePlateByLevel{"TNRookie", "TNColl", "TNAllPro"};
 
 }  // namespace
 
-void DressInUniform(const FigureMeshes& figure, const std::string& uniform, EnumData::typesOfDifficulty level) {
+void DressInUniform(const FigureMeshes& figure, const std::string& uniform,
+                    EnumData::typesOfDifficulty level) {
   for (Material& material : figure[kBodyMesh]->materials) {
     if (material.name != "Skin") material.texture = FindTexture(uniform);
   }
   const std::string team_folder = uniform.substr(0, uniform.find("/Jersey/"));
-  figure[kNamePlateMesh]->materials.at(0).texture =
-      FindTexture(fmt::format("{}/TeamName/{}", team_folder, kNamePlateByLevel.at(static_cast<size_t>(level))));
+  figure[kNamePlateMesh]->materials.at(0).texture = FindTexture(
+      fmt::format("{}/TeamName/{}", team_folder, kNamePlateByLevel.at(static_cast<size_t>(level))));
 }
 
 void MainCanvasScript::EnabDisabThreeDModel(bool status) {
@@ -25,7 +26,8 @@ void MainCanvasScript::EnabDisabThreeDModel(bool status) {
 }
 
 void MainCanvasScript::AssignDress(const std::string& uniform) {
-  DressInUniform(playerThreeDModel->Get<ModelSetup>()->MyMeshes, uniform, GameModes::Instance().SelectedDiffcultyLevel);
+  DressInUniform(playerThreeDModel->Get<ModelSetup>()->MyMeshes, uniform,
+                 GameModes::Instance().SelectedDiffcultyLevel);
 }
 
 void MainCanvasScript::SetSizeOfUIModels(float modelSize, const Build& meshType) {

@@ -7,7 +7,8 @@
 namespace tevra {
 
 /// `uniform` is a resource name. The lettering on the chest comes from the same team's folder.
-void DressInUniform(const FigureMeshes& figure, const std::string& uniform, EnumData::typesOfDifficulty level);
+void DressInUniform(const FigureMeshes& figure, const std::string& uniform,
+                    EnumData::typesOfDifficulty level);
 
 /// Holds the quarterback of the season's screens: shows him, sizes him and dresses him.
 class MainCanvasScript : public Component {

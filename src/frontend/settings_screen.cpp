@@ -12,7 +12,9 @@
 namespace tevra {
 namespace {
 
-void HidePanel(UIData::nameOfScreens panel) { UIManager::instance->SetScreenStatus(UIManager::instance->Panel(panel), false); }
+void HidePanel(UIData::nameOfScreens panel) {
+  UIManager::instance->SetScreenStatus(UIManager::instance->Panel(panel), false);
+}
 
 void ShowSwitch(Toggle& toggle, Text& label, bool on) {
   toggle.SetSelected(on);

@@ -8,7 +8,7 @@ namespace {
 TeamPictures PicturesIn(const TeamRows& rows, const std::string& name, bool at_home) {
   TeamPictures pictures;
   for (const GameVariableData::TeamRow* row : rows) {
-    if (LowerCase(row->nameOfTeam) != LowerCase(name)) continue;
+    if (platform::LowerCase(row->nameOfTeam) != platform::LowerCase(name)) continue;
     const bool flipped = at_home && !row->flipHelmetSprite.empty();
     pictures = {flipped ? row->flipHelmetSprite : row->helmetSprite, flipped, row->stadiumPic};
   }
@@ -23,7 +23,8 @@ TeamRows RowsOfLevel(const GameVariableData::TevraTeams& teams, int level) {
   return known ? teams.OfLevel(static_cast<Level>(level)) : TeamRows();
 }
 
-TeamPictures FindTeamPictures(const GameVariableData::TevraTeams& teams, const std::string& name, int level, bool at_home) {
+TeamPictures FindTeamPictures(const GameVariableData::TevraTeams& teams, const std::string& name, int level,
+                              bool at_home) {
   TeamRows play_off_rows;
   for (const auto& row : teams.PlayOffteam) play_off_rows.push_back(&row);
   const TeamPictures league = PicturesIn(RowsOfLevel(teams, level), name, at_home);

@@ -19,6 +19,7 @@ struct TeamPictures {
 
 /// From the level's list, and what that lacks from the play-off list. Names match in any letter case, and the
 /// last match wins. Only a team at home takes its flipped helmet.
-TeamPictures FindTeamPictures(const GameVariableData::TevraTeams& teams, const std::string& name, int level, bool at_home);
+TeamPictures FindTeamPictures(const GameVariableData::TevraTeams& teams, const std::string& name, int level,
+                              bool at_home);
 
 }  // namespace tevra

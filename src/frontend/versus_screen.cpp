@@ -30,14 +30,16 @@ void VersusScreen::ShowLoading(bool loading) {
 
 void VersusScreen::OnContinueButtonClick() {
   const ApplicationManager& application = *ApplicationManager::instance;
-  if (application.GameMode == Mode::SeasonMode) SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData);
+  if (application.GameMode == Mode::SeasonMode)
+    SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData);
   SeasonModeManager::instance->OnMatchStarting();
   ShowLoading(true);
   LogError("{}ApplicationManager.instance.AITeamName", application.AITeamName());
   if (!application.UseDLC) return LoadGameScene();
   AssetBundleDownloadManager& downloader = *AssetBundleDownloadManager::_Inst;
   downloader.on_cancel = Calls(*this, &VersusScreen::ShowLoading, false);
-  downloader.CheckForAssets(application.PlayerTeamName(), application.AITeamName(), Calls(*this, &VersusScreen::LoadGameScene));
+  downloader.CheckForAssets(application.PlayerTeamName(), application.AITeamName(),
+                            Calls(*this, &VersusScreen::LoadGameScene));
 }
 
 void VersusScreen::LoadGameScene() { Start(LoadAsynchronously(kMatchSceneIndex)); }
@@ -57,7 +59,8 @@ void VersusScreen::OnBackButtonClick() {
     switcher.SetScreen(ScreenNames::kModeSelection);
     Tutorial::_instance->onTutorial();
   } else if (mode == Mode::SeasonMode) {
-    switcher.SetScreen(SeasonModeManager::instance->matchIsPlayOff ? ScreenNames::kStandings : ScreenNames::kSchedule);
+    switcher.SetScreen(SeasonModeManager::instance->matchIsPlayOff ? ScreenNames::kStandings
+                                                                   : ScreenNames::kSchedule);
   }
 }
 

@@ -9,11 +9,14 @@
 namespace tevra {
 namespace {
 
-const GameVariableData::TevraTeams& Teams() { return ClassReferencesData::instance->gameVariableData().teamData; }
+const GameVariableData::TevraTeams& Teams() {
+  return ClassReferencesData::instance->gameVariableData().teamData;
+}
 
 }  // namespace
 
-void UIManager::setUpVsScreen(const std::string& aName, const std::string& bName, int difficulty, bool isAHome) {
+void UIManager::setUpVsScreen(const std::string& aName, const std::string& bName, int difficulty,
+                              bool isAHome) {
   if (aName.empty() || bName.empty()) return;
   LogInfo("<b>{} : {} </b>", aName, bName);
   const TeamPictures a = FindTeamPictures(Teams(), aName, difficulty, isAHome);
@@ -22,9 +25,9 @@ void UIManager::setUpVsScreen(const std::string& aName, const std::string& bName
   setUpVsScreen(a.helmet, b.helmet, a.stadium, b.stadium, isAHome, aName, bName);
 }
 
-void UIManager::setUpVsScreen(const std::string& helmetA, const std::string& helmetB, const std::string& stadiumPicA,
-                              const std::string& stadiumPicB, bool isAHome, const std::string& aName,
-                              const std::string& bName) {
+void UIManager::setUpVsScreen(const std::string& helmetA, const std::string& helmetB,
+                              const std::string& stadiumPicA, const std::string& stadiumPicB, bool isAHome,
+                              const std::string& aName, const std::string& bName) {
   VersusScreen& screen = *vsScreenScript;
   screen.homeTeamName->text = isAHome ? aName : bName;
   screen.awayTeamName->text = isAHome ? bName : aName;
@@ -37,8 +40,9 @@ void UIManager::setUpVsScreen(const std::string& helmetA, const std::string& hel
   SetStripColor(*screen.awayStrip, ColorsOfTeam(screen.awayTeamName->text).primary);
 }
 
-void UIManager::setUpVsScreen(const std::string& helmetA, const std::string& helmetB, const std::string& stadiumPic,
-                              const std::string& aName, const std::string& bName) {
+void UIManager::setUpVsScreen(const std::string& helmetA, const std::string& helmetB,
+                              const std::string& stadiumPic, const std::string& aName,
+                              const std::string& bName) {
   setUpVsScreen(helmetA, helmetB, stadiumPic, stadiumPic, true, aName, bName);
 }
 

@@ -2,12 +2,16 @@
 
 #include "scenes/field/field.h"
 #include "scenes/match/match.h"
+#include "scenes/menu/menu.h"
+#include "scenes/season/season.h"
 
 namespace tevra {
 
 void RegisterGame() {
   RegisterMatch();
   RegisterField();
+  RegisterMenu();
+  RegisterSeason();
 }
 
 }  // namespace tevra

@@ -92,6 +92,7 @@ void AssetBundleDownloadManager::OnCancelButtonClick() {
   Panel().SetActive(false);
   ApplicationManager::instance->PlayerTeamAssets.reset();
   ApplicationManager::instance->AITeamAssets.reset();
+  if (on_cancel) on_cancel();
 }
 
 Routine AssetBundleDownloadManager::LoadAsstes() {

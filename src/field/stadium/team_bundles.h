@@ -19,6 +19,7 @@ class AssetBundleDownloadManager : public Component {
   void OnRetryButtonClick();
   /// Gives the request up, and lets go of what it has loaded so far.
   void OnCancelButtonClick();
+  std::function<void()> on_cancel;
 
   static std::string AddressString() { return "Android/"; }
   /// A team's name as its folder is called at the user's level.

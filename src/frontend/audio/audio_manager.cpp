@@ -41,7 +41,8 @@ AudioSource& AudioManager::AddAudio(Clip clip, bool loop, bool play_on_start, fl
 
 void AudioManager::PlayButtonSound() {
   const int64_t frame = Engine::Current().clock().frame;
-  if (_soundSource && std::exchange(clicked_in_frame_, frame) != frame) _soundSource->PlayOneShot(buttonClick);
+  if (_soundSource && std::exchange(clicked_in_frame_, frame) != frame)
+    _soundSource->PlayOneShot(buttonClick);
 }
 
 void AudioManager::PlayOneShotSound(const std::string& audioClip) {

@@ -16,7 +16,9 @@ constexpr float kBackToNormal = 3;
 
 Level SelectedLevel() { return GameModes::Instance().SelectedDiffcultyLevel; }
 
-bool IsAmong(const std::string& team, const std::vector<std::string>& teams) { return std::ranges::count(teams, team) > 0; }
+bool IsAmong(const std::string& team, const std::vector<std::string>& teams) {
+  return std::ranges::count(teams, team) > 0;
+}
 
 }  // namespace
 
@@ -32,13 +34,15 @@ void GamePlayAudioManager::OnStart() {
 void GamePlayAudioManager::PlaySoundAccordingToStadiumAndPlace(bool isHome, const std::string& TeamName) {
   if (SelectedLevel() == Level::Rookie) {
     if (!isHome) return Crowd_User_Away_Game_Crowd_Final_Rookie();
-    if (IsAmong(TeamName, SameSoundTeamSet1_Rookie)) return Crowd_Home_Game_with_background_band_1_Final_Rookie();
+    if (IsAmong(TeamName, SameSoundTeamSet1_Rookie))
+      return Crowd_Home_Game_with_background_band_1_Final_Rookie();
     return Small_Crowd_with_Band_Final_Rookie();
   }
   if (SelectedLevel() == Level::Collegiate) {
     LogError("isHome{}TeamName{}", isHome ? "True" : "False", TeamName);
     if (!isHome) return Crowd_User_Away_Game_Crowd_Final_Colligiate();
-    if (IsAmong(TeamName, SameSoundTeamSet1_Colligiate)) return Crowd_Home_Game_with_background_band_3_Colligiate();
+    if (IsAmong(TeamName, SameSoundTeamSet1_Colligiate))
+      return Crowd_Home_Game_with_background_band_3_Colligiate();
     return Crowd_Home_Game_with_background_band_4_Colligiate();
   }
   isHome ? Play_Home_Crowd_WithOut_ChantSound_AllPro() : Play_Away_Crowd_Sound_AllPro();
@@ -47,10 +51,12 @@ void GamePlayAudioManager::PlaySoundAccordingToStadiumAndPlace(bool isHome, cons
 void GamePlayAudioManager::PlayTouchDown(bool ishome) {
   LogError("PlayTouchDown{}", NameOf(SelectedLevel()));
   if (SelectedLevel() == Level::Rookie) {
-    ishome ? Home_Crowd_with_Touchdown_Field_Goal_Cheer_Final_Rookie() : Away_Gam_Touchdown_for_User_Final_Rookie();
+    ishome ? Home_Crowd_with_Touchdown_Field_Goal_Cheer_Final_Rookie()
+           : Away_Gam_Touchdown_for_User_Final_Rookie();
   } else if (SelectedLevel() == Level::Collegiate) {
     // A college crowd does not honour the visitors with a roar.
-    ishome ? Home_Crowd_with_Touchdown_Field_Goal_Cheer_Final_Colligiate() : Crowd_User_Away_Game_Crowd_Final_Colligiate();
+    ishome ? Home_Crowd_with_Touchdown_Field_Goal_Cheer_Final_Colligiate()
+           : Crowd_User_Away_Game_Crowd_Final_Colligiate();
   } else {
     ishome ? Play_Home_TouchDown_And_FiledGoal_Sound_AllPro() : Play_Away_TouchDown_Sound_AllPro();
   }
@@ -67,7 +73,9 @@ void GamePlayAudioManager::Roar(Ref<AudioSource> source) {
   Start(ChangeTransition(TouchDown, Normal, source->clip->length - kBackToNormal));
 }
 
-void GamePlayAudioManager::SetTextToClip(const AudioSource& source) { AudioClipPlaying->text = "Playing :- " + source.clip->name; }
+void GamePlayAudioManager::SetTextToClip(const AudioSource& source) {
+  AudioClipPlaying->text = "Playing :- " + source.clip->name;
+}
 
 // These wait in real time, as the clips play on through a pause.
 Routine GamePlayAudioManager::ChangeTransition(MixerSnapshot during, MixerSnapshot after, float wait) {

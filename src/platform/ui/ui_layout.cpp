@@ -31,10 +31,12 @@ UiNode Gather(Object& object, UiLayout::Scope scope) {
     part->Present(node.appearance);
   }
   if (node.handler && !node.handler->interactable) node.appearance.interactable = false;
-  if (scope == UiLayout::Scope::Shown && node.appearance.tint.a <= 0 && !node.appearance.takes_pointer) return node;
+  if (scope == UiLayout::Scope::Shown && node.appearance.tint.a <= 0 && !node.appearance.takes_pointer)
+    return node;
   for (int i = 0; i < object.ChildCount(); ++i) {
     Object& child = object.Child(i);
-    if (child.IsActive() && !child.IsDoomed() && !child.Get<Canvas>()) node.children.push_back(Gather(child, scope));
+    if (child.IsActive() && !child.IsDoomed() && !child.Get<Canvas>())
+      node.children.push_back(Gather(child, scope));
   }
   return node;
 }

@@ -43,7 +43,8 @@ GamePlayAudioManager::Sources AddCrowds(Object& object, const std::string& level
 
 /// Seen only by a developer: a player has the switches of the pause menu.
 void AddReadOut(GamePlayAudioManager& audio) {
-  const auto row = AddRow(AddCanvas("SoundReadOut", kReadOutOrder), Theme::kGapSmall).At(kBottomLeft, {Theme::kGapSmall, 0});
+  const auto row = AddRow(AddCanvas("SoundReadOut", kReadOutOrder), Theme::kGapSmall)
+                       .At(kBottomLeft, {Theme::kGapSmall, 0});
   AddIcon(row, "sound", Theme::kCaptionSize);
   audio.SoundButtonText = AddCaption(row, "");
   AddIcon(row, "music", Theme::kCaptionSize);
@@ -79,10 +80,13 @@ void BuildMenuAudio() {
 void BuildMatchAudio() {
   Object& object = Object::Create("GamePlayAudioManager");
   GamePlayAudioManager& audio = object.Add<GamePlayAudioManager>();
-  audio.Rookie_Sounds = AddCrowds(object, "Rookie", {"AwayTouchdown", "HomeBand", "Home", "Away", "HomeTouchdown", "SmallBand"});
-  audio.Colligiate_Sounds = AddCrowds(object, "Collegiate", {"AwayTouchdown", "Home", "HomeChant", "HomeBand1", "HomeBand2",
-                                                             "HomeBand3", "HomeBand4", "Away", "HomeTouchdown"});
-  audio.AllPro_Sounds = AddCrowds(object, "AllPro", {"AwayTouchdown", "Away", "HomeChant", "Home", "HomeTouchdown"});
+  audio.Rookie_Sounds = AddCrowds(
+      object, "Rookie", {"AwayTouchdown", "HomeBand", "Home", "Away", "HomeTouchdown", "SmallBand"});
+  audio.Colligiate_Sounds = AddCrowds(object, "Collegiate",
+                                      {"AwayTouchdown", "Home", "HomeChant", "HomeBand1", "HomeBand2",
+                                       "HomeBand3", "HomeBand4", "Away", "HomeTouchdown"});
+  audio.AllPro_Sounds =
+      AddCrowds(object, "AllPro", {"AwayTouchdown", "Away", "HomeChant", "Home", "HomeTouchdown"});
   audio.positiveSound = AddSource(object, "RightAnswer", kAnswers, false);
   audio.NegativeSound = AddSource(object, "WrongAnswer", kAnswers, false);
   audio.MusicMasterGroup = kCrowd;
@@ -91,8 +95,9 @@ void BuildMatchAudio() {
   audio.QuesEvent.gains = {{kCrowd, 0.4f}, {kRoar, 0.6f}};
   audio.SameSoundTeamSet1_Rookie = {"KNIGHTS HIGH", "MUSTANGS HIGH", "PHANTOMS HIGH", "COBRAS HIGH",
                                     "WOLVES HIGH",  "OWLS HIGH",     "GATORS HIGH",   "MONGOOSE HIGH"};
-  audio.SameSoundTeamSet1_Colligiate = {"KNIGHTS UNIVERSITY",  "OWLS COLLEGE",   "BISON A&M",      "SPARTANS COLLEGE",
-                                        "BULLDOGS UNIVERSITY", "COBRAS COLLEGE", "MUSTANGS STATE", "CONDORS UNIVERSITY"};
+  audio.SameSoundTeamSet1_Colligiate = {"KNIGHTS UNIVERSITY", "OWLS COLLEGE",        "BISON A&M",
+                                        "SPARTANS COLLEGE",   "BULLDOGS UNIVERSITY", "COBRAS COLLEGE",
+                                        "MUSTANGS STATE",     "CONDORS UNIVERSITY"};
   AddReadOut(audio);
   Object::Create("ImagesReferences").Add<ImagesReferences>();
 }

@@ -10,6 +10,7 @@
 #include "frontend/menu_windows.h"
 #include "frontend/tutorial.h"
 #include "frontend/ui_manager.h"
+#include "scenes/season/season.h"
 #include "scenes/stadium/stadium.h"
 #include "season/season_mode_manager.h"
 
@@ -23,8 +24,8 @@ T& AddAlone(std::string name) {
   return Object::Create(std::move(name)).Add<T>();
 }
 
-// Components are created in the order in which they are added. The registry comes last of these, because it may
-// ask for a screen as soon as it is enabled.
+// Components are created in the order in which they are added. The registry comes last of these, because it
+// may ask for a screen as soon as it is enabled.
 MenuParts BuildControllers() {
   AddAlone<ApplicationManager>("ApplicationManager");
   AddAlone<GameSceneManagement>("GameSceneManagement");
@@ -52,7 +53,7 @@ void BuildMenuScene() {
   const MenuParts menu = BuildControllers();
   BuildModeSelection(menu);
   BuildVersusScreen(menu);
-  // The season's screens go here, beneath the settings.
+  BuildSeasonScreens(menu);
   BuildSettings(menu);
   BuildCrossOver(menu);
   BuildOverlays(menu);

@@ -12,15 +12,16 @@ namespace {
 constexpr float kColumnWidth = 490;
 constexpr float kTopBarHeight = 120;
 
-Widget<Button> AddModeButton(Object& column, std::string title, std::string caption, const std::string& picture,
-                             Action on_click) {
+Widget<Button> AddModeButton(Object& column, std::string title, std::string caption,
+                             const std::string& picture, Action on_click) {
   constexpr float kRim = 2;
   constexpr float kPictureFrom = 0.46f;
   const Widget<Button> button = AddTile(column, title, std::move(on_click)).Grow().MaxSize(0, 200);
   Image& face = button.Part<Image>();
   face.color = *(face.gradient = Theme::kPanelDeep.WithAlpha(1));
   face.border_color = Theme::kGold;
-  const Widget<Image> art = AddPicture(button, "UI/Cards/" + picture).Span({kPictureFrom, 0}, {1, 1}).Inset(kRim);
+  const Widget<Image> art =
+      AddPicture(button, "UI/Cards/" + picture).Span({kPictureFrom, 0}, {1, 1}).Inset(kRim);
   art->fit = Image::Fit::Cover;
   art->focus = {0.5f, 0.86f};
   art->radius = Theme::kRadius - kRim;
@@ -28,7 +29,8 @@ Widget<Button> AddModeButton(Object& column, std::string title, std::string capt
   veil->gradient = face.color.WithAlpha(0);
   veil->gradient_across = true;
 
-  const auto words = AddColumn(button, Theme::kGapTiny).Span({0, 0}, {kPictureFrom + 0.04f, 1}).Align(kMiddleLeft);
+  const auto words =
+      AddColumn(button, Theme::kGapTiny).Span({0, 0}, {kPictureFrom + 0.04f, 1}).Align(kMiddleLeft);
   words.Pad(Theme::kGapLarge, 0, 0, 0);
   AddTitle(words, std::move(title)).FontSize(52);
   AddCaption(words, std::move(caption)).Tint(Theme::kLightGold).Wrap();
@@ -44,12 +46,14 @@ void AddModeButtons(const MenuParts& menu, Object& screen) {
     modes->OnQuickModeSelect();
     Tutorial::_instance->Dismiss();
   });
-  menu.ui.seasonModeButton = AddModeButton(column, "Season", "Lead your team to the title", "Season", [modes, choice] {
-    choice->OnSeasonButtonClick();
-    modes->onSeasonModeClicked();
-    Tutorial::_instance->Dismiss();
-  });
-  modes->LoadGameButton = AddModeButton(column, "Load Game", "", "LoadGame", Calls(modes, &LoadingScreen::OnLoadButtonClick));
+  menu.ui.seasonModeButton =
+      AddModeButton(column, "Season", "Lead your team to the title", "Season", [modes, choice] {
+        choice->OnSeasonButtonClick();
+        modes->onSeasonModeClicked();
+        Tutorial::_instance->Dismiss();
+      });
+  modes->LoadGameButton =
+      AddModeButton(column, "Load Game", "", "LoadGame", Calls(modes, &LoadingScreen::OnLoadButtonClick));
   modes->LoadGameButton->interactable = false;
   modes->LoadGameCaption = modes->LoadGameButton->object().FindBelow("Caption")->Get<Text>();
   modes->LoadGameCaption->rich = false;
@@ -62,10 +66,12 @@ void AddTopBar(const MenuParts& menu, Object& screen) {
   AddPicture(bar, "UI/Logo").Named("Logo").Size(307, 96);
   menu.ui.LogInUserText = AddBoldLabel(AddNode(bar, "Greeting").Grow(), "").Align(kMiddleRight).Hidden();
   menu.ui.LogInUserText->rich = false;
-  menu.ui.LogInButton = AddButton(bar, "Log In", [] { LoadingScreen::instance->loginPanel->SetActive(true); }, "user");
+  menu.ui.LogInButton = AddButton(
+      bar, "Log In", [] { LoadingScreen::instance->loginPanel->SetActive(true); }, "user");
   AddIconButton(bar, "settings", [] {
     SettingsScreen::_instance->onSettingClickMenu();
-    UIManager::instance->SetScreenStatus(UIManager::instance->Panel(UIData::nameOfScreens::SettingsScreen), true);
+    UIManager::instance->SetScreenStatus(UIManager::instance->Panel(UIData::nameOfScreens::SettingsScreen),
+                                         true);
   }).Named("Settings");
 }
 
@@ -75,9 +81,13 @@ void AddSeasonDialog(LoadingScreen& modes, Object& screen) {
   modes.PopUpText = AddParagraph(dialog.body, "").Align(kCentre);
   AddCaption(dialog.body, "A new season replaces the saved one.").Align(kCentre);
   AddButton(dialog.buttons, "New Season", Calls(modes, &LoadingScreen::startNewSeasonMode)).Grow();
-  modes.continueSeasonButton = AddPrimaryButton(dialog.buttons, "Continue", Calls(modes, &LoadingScreen::continueSavedSeasonMode)).Grow();
+  modes.continueSeasonButton =
+      AddPrimaryButton(dialog.buttons, "Continue", Calls(modes, &LoadingScreen::continueSavedSeasonMode))
+          .Grow();
   AddIconButton(dialog.panel, "close", Calls(dialog.root.object(), &Object::SetActive, false))
-      .Named("Close").Floating().At(kTopRight, Vec2(-Theme::kGap));
+      .Named("Close")
+      .Floating()
+      .At(kTopRight, Vec2(-Theme::kGap));
 }
 
 void OnScreenShown(const std::string& screen) {
@@ -98,8 +108,14 @@ void BuildModeSelection(const MenuParts& menu) {
   menu.ui.Panel(UIData::nameOfScreens::ModeSelection) = menu.modes.modeSelectionPanel = screen;
 
   AddBackdrop(screen, "Stadium");
-  const auto stage = AddNode(screen, "Stage").Inset(Theme::kMargin, kTopBarHeight, kColumnWidth + Theme::kMargin + Theme::kGapLarge, Theme::kMargin);
-  BuildTitleQuarterback().AddView(stage).At(kBottom, {0, -Theme::kGapLarge}).Span(kBottom, kTop).Height(Theme::kGapHuge);
+  const auto stage = AddNode(screen, "Stage")
+                         .Inset(Theme::kMargin, kTopBarHeight,
+                                kColumnWidth + Theme::kMargin + Theme::kGapLarge, Theme::kMargin);
+  BuildTitleQuarterback()
+      .AddView(stage)
+      .At(kBottom, {0, -Theme::kGapLarge})
+      .Span(kBottom, kTop)
+      .Height(Theme::kGapHuge);
   AddTopBar(menu, screen);
   AddModeButtons(menu, screen);
   BuildTutorial(menu, stage);

@@ -7,12 +7,14 @@ namespace tevra {
 namespace {
 
 void AddBusyOverlay(const MenuParts& menu) {
-  const auto overlay = AddDimmer(AddCanvas("Busy", kBusyOrder), "loadingPanel").Hidden().Column().Align(kCentre);
+  const auto overlay =
+      AddDimmer(AddCanvas("Busy", kBusyOrder), "loadingPanel").Hidden().Column().Align(kCentre);
   const auto panel = AddPanel(overlay).Width(280).Column(Theme::kGap).Pad(Theme::kGapHuge);
   panel->color.a = panel->gradient->a = 1;
   AddSpinner(panel);
   AddHeading(panel, "Please wait").Align(kCentre);
-  menu.ui.loadingPanel = menu.windows.LoadingGO = menu.ui.Panel(UIData::nameOfScreens::loadingScreen) = overlay;
+  menu.ui.loadingPanel = menu.windows.LoadingGO = menu.ui.Panel(UIData::nameOfScreens::loadingScreen) =
+      overlay;
 }
 
 void AddExitWindow(MenuScript& windows) {

@@ -13,8 +13,12 @@ namespace {
 
 class Menu : public MenuPort {
   bool IsMenuReady() const override { return static_cast<bool>(UIManager::instance); }
-  void SetScreen(std::string_view screen) override { UIManager::instance->scrnBhvrScript->SetScreen(std::string(screen)); }
-  void EnableLoadGameButton() override { Calls(LoadingScreen::instance, &LoadingScreen::RefreshLoadGameButton)(); }
+  void SetScreen(std::string_view screen) override {
+    UIManager::instance->scrnBhvrScript->SetScreen(std::string(screen));
+  }
+  void EnableLoadGameButton() override {
+    Calls(LoadingScreen::instance, &LoadingScreen::RefreshLoadGameButton)();
+  }
 
   std::string RefereePicture(RefereeSignal signal) const override {
     const ImagesReferences& pictures = *ImagesReferences::instance;

@@ -71,14 +71,17 @@ Showpiece Exhibit(Object& model, int layer, float camera_yaw) {
 
 MainCanvasScript::Build MeshesOf(const std::string& model) {
   const std::vector<Model::Node>& nodes = RequireResource<Model>(model)->nodes;
-  const auto mesh = [&](std::string_view name) { return nodes.at(std::ranges::find(nodes, name, &Model::Node::name) - nodes.begin()).mesh; };
+  const auto mesh = [&](std::string_view name) {
+    return nodes.at(std::ranges::find(nodes, name, &Model::Node::name) - nodes.begin()).mesh;
+  };
   return {mesh("Body"), mesh("NamePlate"), mesh("Number")};
 }
 
 }  // namespace
 
 Widget<Image> Showpiece::AddView(Object& parent) const {
-  const Widget<Image> view = AddPicture(parent).Named("Quarterback").Aspect(ModelPortrait::kSize.x / ModelPortrait::kSize.y);
+  const Widget<Image> view =
+      AddPicture(parent).Named("Quarterback").Aspect(ModelPortrait::kSize.x / ModelPortrait::kSize.y);
   // The portrait hides the inner one, so that the layout around him stays as it is while he is away.
   const Widget<Image> picture = AddPicture(view).Named("SpinQuarterback");
   picture->texture = portrait.camera->target;

@@ -8,13 +8,17 @@ namespace {
 constexpr float kPanelWidth = 640;
 
 Widget<Image> AddSection(Object& body, std::string title) {
-  const Widget<Image> panel = AddPanel(body, title).Width(kPanelWidth).Column(Theme::kGapSmall).Pad(Theme::kGapLarge, Theme::kGap + Theme::kGapTiny);
+  const Widget<Image> panel = AddPanel(body, title)
+                                  .Width(kPanelWidth)
+                                  .Column(Theme::kGapSmall)
+                                  .Pad(Theme::kGapLarge, Theme::kGap + Theme::kGapTiny);
   AddOverline(panel, std::move(title));
   return panel;
 }
 
 /// Gives the switch, and its "On" or "Off".
-std::pair<Ref<Toggle>, Ref<Text>> AddSetting(Object& panel, std::string label, const std::string& icon, Action flip) {
+std::pair<Ref<Toggle>, Ref<Text>> AddSetting(Object& panel, std::string label, const std::string& icon,
+                                             Action flip) {
   const Widget<Toggle> toggle = AddSwitch(panel, std::move(label), {}, icon);
   toggle->on_click = std::move(flip);
   const Widget<Text> state = AddLabel(toggle, "").Tint(Theme::kMuted);
@@ -30,15 +34,18 @@ void AddAccountSection(UIManager& ui, SettingsScreen& settings, Object& body) {
   settings.ReferalText->rich = false;
   settings.ReferalBundle = referral;
 
-  const auto add_line = [&panel](std::string explanation, std::string label, const std::string& icon, Action action) {
+  const auto add_line = [&panel](std::string explanation, std::string label, const std::string& icon,
+                                 Action action) {
     const auto row = AddRow(panel).Named(label + " line");
     AddCaption(row, std::move(explanation)).Grow().Wrap();
     AddButton(row, std::move(label), std::move(action), icon).Width(236);
     return row;
   };
-  add_line("Questions or ideas? Write to us on our web site.", "Contact Us", "mail", Calls(settings, &SettingsScreen::OnClickContactUs));
-  ui.LogOutButton = add_line("Logging out also erases the saved games and settings on this device.", "Log Out", "logout",
-                             Calls(settings, &SettingsScreen::OnLogOutButton)).Hidden();
+  add_line("Questions or ideas? Write to us on our web site.", "Contact Us", "mail",
+           Calls(settings, &SettingsScreen::OnClickContactUs));
+  ui.LogOutButton = add_line("Logging out also erases the saved games and settings on this device.",
+                             "Log Out", "logout", Calls(settings, &SettingsScreen::OnLogOutButton))
+                        .Hidden();
 }
 
 }  // namespace
@@ -51,15 +58,18 @@ void BuildSettings(const MenuParts& menu) {
   screen.body.Column(Theme::kGap).Align(kCentre);
 
   const Widget<Image> audio = AddSection(screen.body, "Audio");
-  std::tie(settings.SoundSwitch, settings.SoundButtonText) = AddSetting(audio, "Sound", "sound", Calls(settings, &SettingsScreen::OnSoundButton));
+  std::tie(settings.SoundSwitch, settings.SoundButtonText) =
+      AddSetting(audio, "Sound", "sound", Calls(settings, &SettingsScreen::OnSoundButton));
   AddDivider(audio);
-  std::tie(settings.MusicSwitch, settings.MusicButtonText) = AddSetting(audio, "Music", "music", Calls(settings, &SettingsScreen::OnMusicButton));
+  std::tie(settings.MusicSwitch, settings.MusicButtonText) =
+      AddSetting(audio, "Music", "music", Calls(settings, &SettingsScreen::OnMusicButton));
   AddAccountSection(menu.ui, settings, screen.body);
 
   const Dialog popup = AddDialog(root, "PopUp", "Notice");
   settings.PopUpPanel = popup.root;
   settings.PopUpText = AddParagraph(popup.body, "").Align(kCentre);
-  AddPrimaryButton(popup.buttons, "Continue", Calls(popup.root.object(), &Object::SetActive, false)).Width(240);
+  AddPrimaryButton(popup.buttons, "Continue", Calls(popup.root.object(), &Object::SetActive, false))
+      .Width(240);
 }
 
 }  // namespace tevra

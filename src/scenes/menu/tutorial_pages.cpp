@@ -16,7 +16,8 @@ constexpr float kSlideSpeed = 2600;
 constexpr int kPageCount = 3;
 
 Widget<Image> AddIllustration(Object& parent, const std::string& picture, float height) {
-  const Widget<Image> image = AddPicture(parent, "UI/Tutorial/" + picture).Size(height * kPictureAspect, height);
+  const Widget<Image> image =
+      AddPicture(parent, "UI/Tutorial/" + picture).Size(height * kPictureAspect, height);
   image->fit = Image::Fit::Cover;
   image->radius = Theme::kControlRadius;
   image->border = 1;
@@ -35,7 +36,8 @@ Object& AddBasicsPage(Object& strip) {
   };
   add_step("PickPlay", "1  Call a play", "Tap a playbook, then a play, then a formation.");
   add_step("Snap", "2  Swipe up to snap", "Swipe up on the field, or drag upward with the mouse.");
-  add_step("Answer", "3  Name the coverage", "The play freezes. Tap the right answer in time to complete the pass.");
+  add_step("Answer", "3  Name the coverage",
+           "The play freezes. Tap the right answer in time to complete the pass.");
   return page;
 }
 
@@ -59,13 +61,15 @@ void AddPagerControls(Object& panel, ScrollClass& pager, Tutorial& tutorial) {
   pager.on_page = [previous = previous.Named("PreviousPage"), next = next.Named("NextPage"), dots](int page) {
     previous->interactable = page > 0;
     next->interactable = page < kPageCount - 1;
-    for (int i = 0; i < kPageCount; ++i) Edit(dots.object().Child(i)).Tint(i == page ? Theme::kLightGold : Theme::kLine);
+    for (int i = 0; i < kPageCount; ++i)
+      Edit(dots.object().Child(i)).Tint(i == page ? Theme::kLightGold : Theme::kLine);
   };
   pager.on_page(0);
 }
 
 void AddHowToPlay(Tutorial& tutorial, Object& parent) {
-  const Widget<Image> panel = AddPanel(parent, "Tuto").At(kCentre).Size(kPageWidth + 2 * Theme::kGapLarge, kPanelHeight);
+  const Widget<Image> panel =
+      AddPanel(parent, "Tuto").At(kCentre).Size(kPageWidth + 2 * Theme::kGapLarge, kPanelHeight);
   panel.Column(Theme::kGapSmall).Pad(Theme::kGapLarge, Theme::kGap);
   panel->color.a = panel->gradient->a = 1;
   tutorial.Tuto = panel;
@@ -78,7 +82,8 @@ void AddHowToPlay(Tutorial& tutorial, Object& parent) {
   AddPicturePage(strip, "Read", "Read the safeties first",
                  "Count the deep defenders. Then see whether the others follow a man or drop into a zone.");
   tutorial.ScenesLast = AddPicturePage(strip, "Season", "Play for the title",
-                                       "A season takes your team through the schedule and the play-offs. Its coach room has a lesson on each coverage.");
+                                       "A season takes your team through the schedule and the play-offs. Its "
+                                       "coach room has a lesson on each coverage.");
   ScrollClass& pager = panel.Part<ScrollClass>();
   pager.ContentObject = strip.rect();
   pager.ScrollAmount = kPageWidth + Theme::kGapLarge;
@@ -113,7 +118,8 @@ void AddAccountHints(const MenuParts& menu) {
 void BuildTutorial(const MenuParts& menu, Object& parent) {
   Tutorial& tutorial = menu.tutorial;
   int pose = 0;
-  for (Tutorial::Pictures* pictures : {&tutorial.Pose1, &tutorial.Pose2, &tutorial.Pose3, &tutorial.Pose4, &tutorial.Pose5}) {
+  for (Tutorial::Pictures* pictures :
+       {&tutorial.Pose1, &tutorial.Pose2, &tutorial.Pose3, &tutorial.Pose4, &tutorial.Pose5}) {
     pictures->push_back(fmt::format("UI/Tutorial/Pose{}", ++pose));
   }
   tutorial.TutorialGame = AddNode(parent, "TutorialGame");

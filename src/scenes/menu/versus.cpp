@@ -52,7 +52,8 @@ Side AddSide(Object& row, const std::string& place, float outward) {
 void AddTeams(UIManager& ui, VersusScreen& versus, Object& body) {
   const auto row = AddRow(body, 0).Grow().Align(kCentre);
   const Side away = AddSide(row, "Away", -1);
-  const Widget<Text> sign = AddTitle(row, "VS").FontSize(132).Tint(Theme::kLightGold).Width(150).Align(kCentre);
+  const Widget<Text> sign =
+      AddTitle(row, "VS").FontSize(132).Tint(Theme::kLightGold).Width(150).Align(kCentre);
   sign.Offset(0, 56)->shadow.a = 0.8f;
   const Side home = AddSide(row, "Home", +1);
   std::tie(versus.leftAnim, versus.HelmetTeamAw, versus.awayStrip, versus.awayTeamName, versus.awayIsUser) =
@@ -85,12 +86,16 @@ void BuildVersusScreen(const MenuParts& menu) {
   AddBackdrop(root, "Versus");
   versus.StadiumPic = AddPicture(root).Named("Stadium").Tint({0.62f, 0.66f, 0.78f});
   versus.StadiumPic->fit = Image::Fit::Cover;
-  AddShape(root, Theme::kNight.WithAlpha(0)).Span({0, 0}, {1, 0.6f})->gradient = Theme::kNight.WithAlpha(0.8f);
+  AddShape(root, Theme::kNight.WithAlpha(0)).Span({0, 0}, {1, 0.6f})->gradient =
+      Theme::kNight.WithAlpha(0.8f);
 
-  const Screen screen = AddScreen(root, "Items", "Game Day", Calls(versus, &VersusScreen::OnBackButtonClick), "");
+  const Screen screen =
+      AddScreen(root, "Items", "Game Day", Calls(versus, &VersusScreen::OnBackButtonClick), "");
   versus.vsScreenItems = screen.root;
   AddTeams(menu.ui, versus, screen.body.Column());
-  AddPrimaryButton(screen.body, "Continue", Calls(versus, &VersusScreen::OnContinueButtonClick)).Size(340, 72).FontSize(40);
+  AddPrimaryButton(screen.body, "Continue", Calls(versus, &VersusScreen::OnContinueButtonClick))
+      .Size(340, 72)
+      .FontSize(40);
   AddLoadingBall(versus, root);
 }
 
