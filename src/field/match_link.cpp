@@ -106,7 +106,7 @@ void Whistle::OnResumed() {
   Disarm();
   // The quarterback stands for the play: when he is gone, so is the play that was being timed.
   deadline_ = CallAfter(kLongestPlaySeconds, [this, quarterback = Ref<Object>(QuarterbackModel())] {
-    if (quarterback && IsPlayLive()) EndOverduePlay();
+    if (quarterback && IsBallLive()) EndOverduePlay();
   });
 }
 

@@ -17,7 +17,7 @@ inline bool IsInterception(EventState outcome) {
   return outcome == EventState::Intercept || outcome == EventState::TouchdownIntercept;
 }
 /// Neither whistled dead nor scored on.
-inline bool IsPlayLive() { return GameController::IsGamePlaying && !Match().isTouchDown; }
+inline bool IsBallLive() { return GameController::IsGamePlaying && !Match().isTouchDown; }
 
 /// The defence plays man to man, going by the name of its coverage.
 bool IsManCoverage();

@@ -64,7 +64,7 @@ void PlayerMovement_AI::SetMeAsBallInterSepter() {
 void PlayerMovement_AI::OnBallCaught() {
   DropAssignment();
   Animation().SetLayerWeight(Animation().LayerCount() - 2, 0);
-  if (&object() == &AMovementAI::_instance->ReceiverModel() || !IsPlayLive()) return;
+  if (&object() == &AMovementAI::_instance->ReceiverModel() || !IsBallLive()) return;
   if (!IsDefender()) return StopMe();
   if (!Contacts().isPlayingBlock) ChaseReceiver();
   Rig().box->SetEnabled(true);

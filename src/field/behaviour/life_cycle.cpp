@@ -167,6 +167,7 @@ void PlayerMovement_AI::OffRootMotion() {
 void PlayerMovement_AI::OnRootmotion() { Animation().root_motion = true; }
 
 void PlayerMovement_AI::WalkAfterOver() {
+  if (Match().isTouchDown && Ball::_instance->Carrier == &Rig()) Animation().SetTrigger("Celebrate");
   if (IsQuarterback() || Rig().player->AmIBallCarrier || Contacts().isPlayingBlock) return;
   if (MyStateMachine->CurrentTrigger != NewAnimationTrigger::MoveIdelTrigger)
     MyStateMachine->PlayRunAnimation(0);

@@ -69,7 +69,7 @@ Routine CollisionDetectionScript::Tackle(Ref<AllPlayerScriptRef> carrier, bool b
     co_return;
   }
   co_await Approach(carrier);
-  if (IsBeingTackled(*carrier) || !IsPlayLive()) co_return;
+  if (IsBeingTackled(*carrier) || !IsBallLive()) co_return;
 
   ChooseTackle(*carrier->MyChild);
   const Ref<Object> tackle_point = carrier->collisionDetectionScript->BlockPos;
@@ -94,7 +94,7 @@ Routine CollisionDetectionScript::Approach(Ref<AllPlayerScriptRef> carrier) {
   // From here this routine moves him, and no older run may send his agent again.
   playerMovement_->StopRoutines();
   HoldAgent(Rig());
-  while (DistanceTo(*carrier->MyChild) > kContactDistance && !IsBeingTackled(*carrier) && IsPlayLive()) {
+  while (DistanceTo(*carrier->MyChild) > kContactDistance && !IsBeingTackled(*carrier) && IsBallLive()) {
     const Vec3 target = carrier->MyChild->Position();
     const float getting_away = glm::dot(carrier->stride->Velocity(), Normalized(target - Position()));
     StepToward(object(), target, (kApproachSpeed + std::max(getting_away, 0.0f)) * DeltaTime());

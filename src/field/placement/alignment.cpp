@@ -4,6 +4,7 @@
 #include "field/placement/positioner.h"
 #include "field/rig/player_parts.h"
 #include "match/play_caller.h"
+#include "platform/text/strings.h"
 
 namespace tevra {
 namespace {
@@ -15,8 +16,6 @@ constexpr float kCameraBehindCentre = 15;
 constexpr float kUsualShift = 0.123171f;
 constexpr float kCoverOneShift = 1;
 constexpr float kOffManShift = 4.3f;
-
-bool Mentions(std::string_view name, std::string_view words) { return name.find(words) != name.npos; }
 
 /// Moves a team's parent so that a point that moves with it comes to another.
 void Carry(Object& parent, Vec3 from, Vec3 to) {
@@ -44,11 +43,11 @@ void LineUpAt(Object& back, float x) {
 
 float DefenceShift(std::string_view family) {
   float shift = kUsualShift;
-  if (Mentions(family, "COVER 1")) {
+  if (Contains(family, "COVER 1")) {
     LogError("COVER 1");
     shift = kCoverOneShift;
   }
-  if (Mentions(family, "OFF MAN")) {
+  if (Contains(family, "OFF MAN")) {
     LogError("Inside Off man");
     shift = kOffManShift;
   }

@@ -5,6 +5,7 @@
 #include "field/field_size.h"
 #include "field/rig/player_parts.h"
 #include "match/play_caller.h"
+#include "platform/text/strings.h"
 
 namespace tevra {
 namespace {
@@ -98,7 +99,7 @@ bool AnimatePlay3dView::TakeUpCoverage() {
   if (role != LB) return true;
 
   const std::string& coverage = PlayManger::Instance->SelectedCoverName;
-  const bool two_man = coverage.find("COV-2 MAN") != coverage.npos;
+  const bool two_man = Contains(coverage, "COV-2 MAN");
   LogError("{}PlayManger.Instance.SelectedCoverName.ContainsCOV - 2 MAN){}", coverage,
            two_man ? "True" : "False");
   const bool drops = two_man || std::abs(Position().x - Ball::_instance->_Ball->Position().x) < kBoxHalfWidth;

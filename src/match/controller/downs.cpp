@@ -63,14 +63,15 @@ void GameController::OnTouchDown() {
   if (!IncreaseTouchDownScore || !BallSnapped) return;
   Clocks().PausePlayClockTime();
   Clocks().PauseTime();
-  if (isTouchDown || !HasBallThrown) return;
+  // A pass over the goal line scores when it is caught.
+  if (isTouchDown || !IsBallCaught) return;
 
   const float z = BallPosition().z;
   const bool intercepted =
       CurrentEvent == EventState::Intercept || CurrentEvent == EventState::TouchdownIntercept;
   if (z > kLastYardLine && CurrentEvent == EventState::Complete) {
     ScoreUserTouchdown();
-  } else if (z < -kLastYardLine && intercepted && IsBallCaught) {
+  } else if (z < -kLastYardLine && intercepted) {
     ScoreInterceptionReturn();
   } else {
     return;

@@ -1,0 +1,170 @@
+// Seeded plays of every book, outcome and view, from the line-up to the whistle.
+#include <numeric>
+
+#include "field/ball/ball.h"
+#include "field/behaviour/director.h"
+#include "field/field_size.h"
+#include "field/match_link.h"
+#include "support/game_test.h"
+#include "support/play_stage.h"
+
+namespace tevra {
+namespace {
+
+using enum EventState;
+
+constexpr int kPlaysPerRate = 48;
+constexpr double kLongestAfterAnswer = 25;
+constexpr std::array kOutcomes{Complete, Sack, Complete, Incomplete, Complete, Intercept, Fumble, TouchdownIntercept};
+
+int SweepSize() {
+  const char* multiplier = std::getenv("TEVRA_SWEEP");
+  return kPlaysPerRate * (multiplier ? std::atoi(multiplier) : 1);
+}
+
+double Mean(const std::vector<int>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// The worst that any player did in a play.
+class MotionWatch {
+ public:
+  void Look() {
+    const std::vector<AllPlayerScriptRef*> players = PlayStage::Players();
+    tracks_.resize(players.size());
+    for (size_t i = 0; i < players.size(); ++i) Follow(*players[i], tracks_[i], players);
+  }
+
+  float fastest = 0;
+  float farthest_out = 0;
+  float moved_while_frozen = 0;
+  // In seconds on end.
+  float longest_overlap = 0;
+  float longest_slide = 0;
+  int most_twitches = 0;
+
+ private:
+  struct Track {
+    std::optional<Vec3> position;
+    float yaw = 0;
+    float turn = 0;
+    float overlap = 0;
+    float slide = 0;
+    int twitches = 0;
+    bool frozen = false;
+  };
+
+  static void Time(bool holds, float& running, float& longest) {
+    running = holds ? running + DeltaTime() : 0;
+    longest = std::max(longest, running);
+  }
+
+  void Follow(const AllPlayerScriptRef& player, Track& track, const std::vector<AllPlayerScriptRef*>& all) {
+    const Vec3 position = player.MyChild->Position();
+    const float step = Distance(position, track.position.value_or(position));
+    const float turn = track.position ? DeltaAngle(track.yaw, player.MyChild->Yaw()) : 0;
+    track.position = position;
+    track.yaw = player.MyChild->Yaw();
+    farthest_out = std::max({farthest_out, std::abs(position.x) - kSideline, std::abs(position.z) - kEndLine});
+    const bool was_frozen = std::exchange(track.frozen, GameController::IsPaused);
+    if (was_frozen && track.frozen) moved_while_frozen += step + std::abs(turn);
+    if (track.frozen) return;
+
+    const float speed = step / DeltaTime();
+    fastest = std::max(fastest, speed);
+    const bool running = player.animator->StateName() == "Move";
+    Time(running && std::abs(speed - kYardsPerPace * player.stride->Pace()) > 2, track.slide, longest_slide);
+
+    // Turning sharply one way in one frame and back in the next.
+    const float sharp = 200 * DeltaTime();
+    if (turn * track.turn < 0 && std::min(std::abs(turn), std::abs(track.turn)) > sharp) ++track.twitches;
+    track.turn = turn;
+    most_twitches = std::max(most_twitches, track.twitches);
+
+    const auto inside = [&](const AllPlayerScriptRef* other) {
+      const bool tackling = player.collisionDetectionScript->isPlayingTackle && other->collisionDetectionScript->isPlayingTackle;
+      return other != &player && !tackling && Distance(other->MyChild->Position(), position) < 0.35f;
+    };
+    Time(std::ranges::any_of(all, inside), track.overlap, longest_overlap);
+  }
+
+  std::vector<Track> tracks_;
+};
+
+class PlaySweepTest : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  void ExpectOutcomeWasActed(const PlayCall& call, EventState outcome, int opponent_score);
+  static void ExpectSoundMotion(const MotionWatch& motion);
+
+  std::vector<int> gains, sack_losses;
+};
+
+void PlaySweepTest::ExpectOutcomeWasActed(const PlayCall& call, EventState outcome, int opponent_score) {
+  const Ball& ball = *Ball::_instance;
+  const int gain = Match().CurrentYardLine - call.yard_line;
+  EXPECT_EQ(Match().AI_TeamScore - opponent_score == 7, Match().isInterCeptTouchDown);
+  EXPECT_EQ(static_cast<bool>(ball.object().Parent()), outcome != Incomplete);
+  if (outcome == Complete || outcome == Fumble) {
+    EXPECT_EQ(&ball.Carrier->object(), AMovementAI::_instance->BallRecevier.Get());
+  }
+  switch (outcome) {
+    case Complete: gains.push_back(gain); break;
+    case Incomplete: EXPECT_EQ(gain, 0); break;
+    case Fumble: EXPECT_EQ(gain, Match().PersonalFoul ? -15 : -10); break;
+    case Intercept: EXPECT_TRUE(ball.Carrier->playerMovement_AI->IsDefender()); break;
+    case TouchdownIntercept: EXPECT_TRUE(Match().isInterCeptTouchDown); break;
+    default:
+      EXPECT_EQ(ball.Carrier->MyChild.Get(), &QuarterbackModel());
+      EXPECT_LT(QuarterbackModel().FindBelow("Hips")->Position().y, 0.7f) << "he is not down";
+      sack_losses.push_back(-gain);
+  }
+}
+
+void PlaySweepTest::ExpectSoundMotion(const MotionWatch& motion) {
+  EXPECT_LT(motion.fastest, 16);
+  EXPECT_LT(motion.farthest_out, 3.1f);
+  EXPECT_EQ(motion.moved_while_frozen, 0);
+  EXPECT_LT(motion.longest_overlap, 1);
+  EXPECT_LT(motion.longest_slide, 0.6f);
+  EXPECT_LT(motion.most_twitches, 6);
+}
+
+TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
+  config.seed = GetParam();
+  game.emplace(config, GameController::kSceneName, GetParam());
+  PlayStage stage(*game);
+  Random random(GetParam());
+  double longest = 0;
+
+  for (int i = 0; i < SweepSize(); ++i) {
+    const PlayCall call = PlayStage::DrawCall(random);
+    const EventState outcome = kOutcomes[i % kOutcomes.size()];
+    SCOPED_TRACE(fmt::format("play {}: {}, {}", i, Describe(call), NameOf(outcome)));
+    const int opponent_score = Match().AI_TeamScore;
+    MotionWatch motion;
+    stage.LineUp(call);
+    stage.watch = [&motion] { motion.Look(); };
+    // Now and then long enough for the defence to creep.
+    stage.Run(random.Int(0, 4) == 0 ? random.Float(2, 6) : 0);
+    stage.RunToQuestion();
+    EXPECT_THAT(PlayerManager::Instance->ChaserList, testing::IsEmpty());
+    stage.Answer(outcome);
+    longest = std::max(longest, 1 + stage.RunToEnd());
+    ExpectOutcomeWasActed(call, outcome, opponent_score);
+    stage.Run(2.5);
+    ExpectSoundMotion(motion);
+  }
+
+  const int overdue = Whistle::overdue_plays;
+  fmt::print("{} plays: {} overdue, {} aborted steps, mean gain {:.1f}, mean sack loss {:.1f}, longest {:.1f} s\n",
+             SweepSize(), overdue, game->engine().aborted_steps, Mean(gains), Mean(sack_losses), longest);
+  EXPECT_LT(overdue * 500, SweepSize());
+  EXPECT_LT(longest, kLongestAfterAnswer);
+  EXPECT_THAT(Mean(gains), testing::AllOf(testing::Ge(8), testing::Le(20)));
+  EXPECT_THAT(Mean(sack_losses), testing::AllOf(testing::Ge(4), testing::Le(12)));
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsASecond, PlaySweepTest, testing::Values(30, 60, 120), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tevra
