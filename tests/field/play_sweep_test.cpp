@@ -15,7 +15,8 @@ using enum EventState;
 
 constexpr int kPlaysPerRate = 48;
 constexpr double kLongestAfterAnswer = 25;
-constexpr std::array kOutcomes{Complete, Sack, Complete, Incomplete, Complete, Intercept, Fumble, TouchdownIntercept};
+constexpr std::array kOutcomes{Complete, Sack,      Complete, Incomplete,
+                               Complete, Intercept, Fumble,   TouchdownIntercept};
 
 int SweepSize() {
   const char* multiplier = std::getenv("TEVRA_SWEEP");
@@ -65,7 +66,8 @@ class MotionWatch {
     const float turn = track.position ? DeltaAngle(track.yaw, player.MyChild->Yaw()) : 0;
     track.position = position;
     track.yaw = player.MyChild->Yaw();
-    farthest_out = std::max({farthest_out, std::abs(position.x) - kSideline, std::abs(position.z) - kEndLine});
+    farthest_out =
+        std::max({farthest_out, std::abs(position.x) - kSideline, std::abs(position.z) - kEndLine});
     const bool was_frozen = std::exchange(track.frozen, GameController::IsPaused);
     if (was_frozen && track.frozen) moved_while_frozen += step + std::abs(turn);
     if (track.frozen) return;
@@ -73,7 +75,8 @@ class MotionWatch {
     const float speed = step / DeltaTime();
     fastest = std::max(fastest, speed);
     const bool running = player.animator->StateName() == "Move";
-    Time(running && std::abs(speed - kYardsPerPace * player.stride->Pace()) > 2, track.slide, longest_slide);
+    Time(running && std::abs(speed - kYardsPerPace * player.stride->Pace() * player.animator->speed) > 2,
+         track.slide, longest_slide);
 
     // Turning sharply one way in one frame and back in the next.
     const float sharp = 200 * DeltaTime();
@@ -82,7 +85,8 @@ class MotionWatch {
     most_twitches = std::max(most_twitches, track.twitches);
 
     const auto inside = [&](const AllPlayerScriptRef* other) {
-      const bool tackling = player.collisionDetectionScript->isPlayingTackle && other->collisionDetectionScript->isPlayingTackle;
+      const bool tackling = player.collisionDetectionScript->isPlayingTackle &&
+                            other->collisionDetectionScript->isPlayingTackle;
       return other != &player && !tackling && Distance(other->MyChild->Position(), position) < 0.35f;
     };
     Time(std::ranges::any_of(all, inside), track.overlap, longest_overlap);
@@ -156,15 +160,17 @@ TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
   }
 
   const int overdue = Whistle::overdue_plays;
-  fmt::print("{} plays: {} overdue, {} aborted steps, mean gain {:.1f}, mean sack loss {:.1f}, longest {:.1f} s\n",
-             SweepSize(), overdue, game->engine().aborted_steps, Mean(gains), Mean(sack_losses), longest);
+  fmt::print(
+      "{} plays: {} overdue, {} aborted steps, mean gain {:.1f}, mean sack loss {:.1f}, longest {:.1f} s\n",
+      SweepSize(), overdue, game->engine().aborted_steps, Mean(gains), Mean(sack_losses), longest);
   EXPECT_LT(overdue * 500, SweepSize());
   EXPECT_LT(longest, kLongestAfterAnswer);
   EXPECT_THAT(Mean(gains), testing::AllOf(testing::Ge(8), testing::Le(20)));
   EXPECT_THAT(Mean(sack_losses), testing::AllOf(testing::Ge(4), testing::Le(12)));
 }
 
-INSTANTIATE_TEST_SUITE_P(StepsASecond, PlaySweepTest, testing::Values(30, 60, 120), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(StepsASecond, PlaySweepTest, testing::Values(30, 60, 120),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tevra

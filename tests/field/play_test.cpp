@@ -26,7 +26,8 @@ class PlayTest : public GameTest {
     stage->Answer(outcome);
   }
   static int Count(const std::function<bool(AllPlayerScriptRef&)>& counts) {
-    return static_cast<int>(std::ranges::count_if(PlayStage::Players(), [&](auto* rig) { return counts(*rig); }));
+    return static_cast<int>(
+        std::ranges::count_if(PlayStage::Players(), [&](auto* rig) { return counts(*rig); }));
   }
 
   std::optional<PlayStage> stage;

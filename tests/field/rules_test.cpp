@@ -30,19 +30,24 @@ TEST(PassFlightTest, ArcsOverAStandingCatcherWithItsTopHalfWay) {
 TEST(PassFlightTest, ReachesACatcherWhoRunsInAnyDirectionTheSameWayAtEveryFrameRate) {
   for (float yaw = 0; yaw < 360; yaw += 45) {
     const Vec3 velocity = FromYaw(yaw) * kForward * 8.0f;
-    const std::vector<Vec3> coarse = Fly({5, 1.5f, 18}, velocity, 30), fine = Fly({5, 1.5f, 18}, velocity, 120);
+    const std::vector<Vec3> coarse = Fly({5, 1.5f, 18}, velocity, 30),
+                            fine = Fly({5, 1.5f, 18}, velocity, 120);
     ASSERT_LT(coarse.size(), 60u) << yaw;
     EXPECT_NEAR(coarse.size() / 30.0, fine.size() / 120.0, 0.1) << yaw;
     EXPECT_LT(Distance(coarse[14], fine[59]), 0.5f) << yaw;
   }
 }
 
-TEST(PassFlightTest, APassOfNoLengthArrivesAtOnce) { EXPECT_EQ(Fly(kRelease, {}, 60), std::vector{kRelease}); }
+TEST(PassFlightTest, APassOfNoLengthArrivesAtOnce) {
+  EXPECT_EQ(Fly(kRelease, {}, 60), std::vector{kRelease});
+}
 
 TEST(SectorsTest, TheCatchGoesByTheYawAndIsLeftOpenOnABorder) {
-  const std::pair<float, std::string_view> cases[] = {
-      {180, "CatchQBFacingTrigger"}, {300, "CatchJumpLeft"}, {340, "CatchLeftTrigger"},
-      {30, "CatchRightTrigger"},     {90, "CatchJumpRight"}};
+  const std::pair<float, std::string_view> cases[] = {{180, "CatchQBFacingTrigger"},
+                                                      {300, "CatchJumpLeft"},
+                                                      {340, "CatchLeftTrigger"},
+                                                      {30, "CatchRightTrigger"},
+                                                      {90, "CatchJumpRight"}};
   for (const auto& [yaw, trigger] : cases) EXPECT_EQ(CatchForYaw(yaw).value().trigger, trigger);
   for (const float border : {0, 45, 120, 250, 305}) EXPECT_FALSE(CatchForYaw(border)) << border;
 }

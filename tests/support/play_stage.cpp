@@ -70,7 +70,8 @@ std::vector<PlayCall> PlayStage::AllCalls() {
   for (size_t book = 0; book < books.size(); ++book) {
     for (const PlayBooksData::Play& play : books[book].plays) {
       for (const PlayBooksData::PlayData& formation : play.formationPlayData) {
-        calls.push_back({static_cast<EnumData::typeOfPlays>(book), play.Name, formation.Name, formation.HasUnderCenter});
+        calls.push_back(
+            {static_cast<EnumData::typeOfPlays>(book), play.Name, formation.Name, formation.HasUnderCenter});
       }
     }
   }

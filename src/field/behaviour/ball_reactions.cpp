@@ -15,6 +15,8 @@ constexpr float kClosingPace = 2.2f;
 constexpr float kClosingSpeed = 4.8f;
 constexpr float kClosingTurnRate = 3000;
 constexpr float kClosingRadius = 0.5f;
+/// They pull up this far short, and do not tread on the two who are down.
+constexpr float kRoomForTackle = 2.5f;
 
 /// The end of the field that a player runs for with the ball.
 float GoalOfRun(EventState outcome, bool defender) {
@@ -88,6 +90,7 @@ void PlayerMovement_AI::PlayerBeingTackled() {
   Rig().agent->radius = kClosingRadius;
   if (Contacts().isPlayingTackle || MovementSpeed <= kStandingPace || IsQuarterback()) return;
   Rig().agent->angular_speed = kClosingTurnRate;
+  Rig().agent->stopping_distance = kRoomForTackle;
   RunAt(kClosingPace);
   NavMeshMovementAi->ForceSpeed(kClosingSpeed);
 }

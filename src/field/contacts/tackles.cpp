@@ -10,6 +10,7 @@ using AnimationEnums::TackleIntEnum;
 constexpr float kContactDistance = 0.6f;
 /// Gained on the carrier, however fast he runs.
 constexpr float kApproachSpeed = 3.5f;
+constexpr float kFastestApproach = 9;
 constexpr float kFollowSlack = 0.8f;
 constexpr float kFollowSpeed = 6;
 constexpr float kHeldTurnRate = 10;
@@ -97,7 +98,8 @@ Routine CollisionDetectionScript::Approach(Ref<AllPlayerScriptRef> carrier) {
   while (DistanceTo(*carrier->MyChild) > kContactDistance && !IsBeingTackled(*carrier) && IsBallLive()) {
     const Vec3 target = carrier->MyChild->Position();
     const float getting_away = glm::dot(carrier->stride->Velocity(), Normalized(target - Position()));
-    StepToward(object(), target, (kApproachSpeed + std::max(getting_away, 0.0f)) * DeltaTime());
+    StepToward(object(), target,
+               std::clamp(kApproachSpeed + getting_away, kApproachSpeed, kFastestApproach) * DeltaTime());
     FaceLevel(object(), target);
     if (DistanceTo(*carrier->MyChild) > kContactDistance) co_await NextFrame();
   }

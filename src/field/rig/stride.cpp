@@ -1,5 +1,6 @@
 #include "field/rig/stride.h"
 
+#include "field/behaviour/player_behaviour.h"
 #include "field/field_size.h"
 
 namespace tevra {
@@ -9,10 +10,20 @@ constexpr char kStrideParameter[] = "Stride";
 constexpr float kPaceChangePerSecond = 10;
 // A player who is only running out pulls up this far outside the lines, well short of the benches.
 constexpr float kRunOff = 1.5f;
+// Nor does he walk into anyone who is this near in front of him.
+constexpr float kRoomAhead = 2;
+constexpr float kRoomAside = 0.9f;
 
 bool IsLeavingField(Vec3 position, Vec3 heading) {
   return (std::abs(position.x) > kSideline + kRunOff && position.x * heading.x > 0) ||
          (std::abs(position.z) > kEndLine + kRunOff && position.z * heading.z > 0);
+}
+
+bool IsAnyoneInFront(const Object& walker) {
+  return std::ranges::any_of(Agent::All(), [&walker](const Agent* other) {
+    const Vec3 seen = walker.ToLocal(other->object().Position());
+    return seen.z > 0 && seen.z < kRoomAhead && std::abs(seen.x) < kRoomAside;
+  });
 }
 
 }  // namespace
@@ -21,6 +32,7 @@ float Stride::WantedPace() const {
   const Animator& animator = *Rig().animator;
   if (!animator.root_motion) return Length(velocity_) / (kYardsPerPace * animator.speed);
   if (IsLeavingField(Position(), object().Forward())) return 0;
+  if (!Rig().playerMovement_AI->CanChange && IsAnyoneInFront(object())) return 0;
   return std::max(animator.GetFloat(NewAnimationTrigger::SpeedFloatTrigger), 0.0f);
 }
 

@@ -92,9 +92,10 @@ Object& BuildPlayCamera(Object& ball) {
   camera.TempTransform = Object::Create("CameraTarget");
   camera.TempTransform->SetLocalPose(rig.LocalPose());
   camera.InitialPosition = {6, 8};
-  camera.CaughtBall = {0, -8};
-  camera.PlayerTackeld = {0, -30};
-  camera.Fumble = {0, -20};
+  // From the press box a shot only sets the zoom. A point far below the ball tightens it from either side.
+  camera.CaughtBall = {-20, 0};
+  camera.PlayerTackeld = {-50, 0};
+  camera.Fumble = {-30, 0};
   camera.BallThrown_helmetView = {8, 20};
   camera.CaughtBall_helmetView = {6, 15};
   camera.PlayerTackeld_helmetView = {4, 10};
