@@ -10,6 +10,7 @@
 #include "match/question/outcome_calculator.h"
 #include "scenes/field/field.h"
 #include "scenes/match/screens.h"
+#include "scenes/menu/menu.h"
 
 namespace tevra {
 namespace {
@@ -33,6 +34,7 @@ void BuildScreens(GameController& match, PlayManger& caller, const QuestionParts
 void BuildMatchScene() {
   Object::Create("ClassReferencesData").Add<ClassReferencesData>();
   Object::Create("SaveDataManager").Add<SaveDataManager>();
+  BuildMatchAudio();
 
   Object& engine = Object::Create("Match");
   GameController& match = engine.Add<GameController>();
