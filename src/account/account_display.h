@@ -3,15 +3,24 @@
 #include <string>
 
 #include "account/user_record.h"
+#include "platform/scene.h"
 
-// How the menu shows who is logged in. Outside the menu scene these do nothing.
+// What the account code shows in the rest of the menu.
 
 namespace tevra {
 
-/// The greeting, and the log-out button in place of the log-in button.
-void ShowLoggedIn(const std::string& name);
+inline constexpr char kOfflineNotice[] = " Please Check network Connection";
 
-/// Only an ambassador has one to show.
+/// The greeting, and the log-out button in place of the log-in button. Does nothing outside the menu scene.
+void ShowLoggedIn(const std::string& name);
+/// Only an ambassador has one to show. Does nothing outside the menu scene.
 void ShowReferralCode(const UserDataClass& user);
+
+/// The overlay that covers the menu while a request runs.
+void ShowBusy(bool busy);
+/// One of the login, sign-up and forgotten-password panels, in place of the other two.
+void ShowAccountPanel(const Ref<Object>& panel);
+/// The last of the tutorial's account pages.
+void ShowTutorialSuccess();
 
 }  // namespace tevra

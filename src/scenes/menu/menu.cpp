@@ -56,6 +56,7 @@ void BuildMenuScene() {
   BuildSeasonScreens(menu);
   BuildSettings(menu);
   BuildCrossOver(menu);
+  BuildAccountPanels(menu);
   BuildOverlays(menu);
   BuildBundleLoader();
 }

@@ -39,8 +39,9 @@ struct MenuParts {
   Showpiece quarterback;
 };
 
-/// Canvases over the main one, by sort order. The account panels lie at 20.
+/// Canvases over the main one, by sort order.
 inline constexpr int kCrossOverOrder = 10;
+inline constexpr int kAccountOrder = 20;
 inline constexpr int kBusyOrder = 30;
 inline constexpr int kExitOrder = 40;
 
@@ -52,6 +53,9 @@ void BuildModeSelection(const MenuParts& menu);
 void BuildTutorial(const MenuParts& menu, Object& parent);
 void BuildVersusScreen(const MenuParts& menu);
 void BuildSettings(const MenuParts& menu);
+/// The login, sign-up and forgotten-password panels, and over them the start panel.
+void BuildAccountPanels(const MenuParts& menu);
+void BuildStartPanel(Object& canvas);
 void BuildCrossOver(const MenuParts& menu);
 void BuildOverlays(const MenuParts& menu);
 

@@ -1,0 +1,174 @@
+#include "account/server_manager.h"
+#include "platform/net/network.h"
+#include "platform/storage/credentials.h"
+#include "platform/storage/database.h"
+#include "platform/storage/settings_store.h"
+#include "support/fake_server.h"
+#include "support/game_test.h"
+#include "support/test_server.h"
+
+namespace tevra {
+namespace {
+
+constexpr char kPassword[] = "Spiral-42x";
+constexpr char kReady[] = "Touch any where to start";
+constexpr double kServerPatience = 30;
+
+class PanelsTest : public GameTest {
+ protected:
+  /// Waits by the wall clock, as the server does.
+  void AwaitServer(const std::function<bool()>& condition) {
+    realtime = true;
+    WaitUntil(condition, kServerPatience, "the server");
+    realtime = false;
+  }
+  void AwaitText(const std::string& text) {
+    AwaitServer([&] { return Sees(text); });
+  }
+
+  void StartAsGuest() {
+    Start();
+    Tap("Start");
+    Tap("Continue");
+  }
+  void LogIn(const std::string& name, const std::string& password) {
+    TypeInto("Username or email", name);
+    TypeInto("Password", password);
+    Tap("Submit");
+  }
+  void LogOut() {
+    Tap("Settings");
+    Tap("Log Out");
+  }
+  void FillSignUp() {
+    TypeInto("Full name", "Ann Lee");
+    TypeInto("Username", "ann");
+    TypeInto("Email address", "ann@example.com");
+    TypeInto("Password", kPassword);
+    TypeInto("Repeat password", kPassword);
+  }
+};
+
+TEST_F(PanelsTest, AnAccountsWholeLifeAgainstTheRealServer) {
+  TestServer server;
+  config.settings = server.Settings();
+  StartAsGuest();
+  Tap("Log In");
+  Tap("Create an account");
+  FillSignUp();
+  Tap("Submit");
+  AwaitText("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  CheckLayout("login");
+
+  LogIn("ann", "Mistyped-1");
+  AwaitText("Wrong username or password");
+  EXPECT_EQ(ReadCredential("RegesterdPassword"), "");
+  EXPECT_FALSE(Prefs().HasKey("RegesterdUserName"));
+  const LogCapture log;
+  LogIn("ann", kPassword);
+  AwaitServer([&] { return log.Contains("Data Saved Successfully"); });
+  EXPECT_TRUE(Sees("Welcome, ann"));
+  std::vector<std::string> secrets = {kPassword, "Mistyped-1", ServerManager::Instance().PlayerData.Token};
+
+  // A restart logs in silently, and shows what has changed on the server.
+  Database(server.data_dir() / "accounts.db")
+      .Run("UPDATE users SET is_ambassador = 1, referral_code = 'QB12'");
+  Start();
+  AwaitText(kReady);
+  Tap("Start");
+  WaitFor("Welcome, ann");
+  secrets.push_back(ServerManager::Instance().PlayerData.Token);
+  EXPECT_NE(secrets.back(), secrets[2]);
+  Service<Scenes>().Load("MainMenu(UI)");
+  Step(1);
+  EXPECT_TRUE(Sees("Welcome, ann"));
+  Tap("Settings");
+  WaitFor("QB12");
+  Quit();
+  for (const std::string& secret : secrets) {
+    EXPECT_FALSE(AnyFileHolds(data_dir.path(), secret)) << secret;
+    EXPECT_FALSE(AnyFileHolds(server.data_dir(), secret)) << secret;
+  }
+
+  // Offline, the registered user still gets in, as the guest.
+  server.Kill();
+  Start();
+  AwaitText(kReady);
+  Tap("Start");
+  EXPECT_FALSE(ServerManager::Instance().IsLoggedIn());
+  server.Start();
+
+  Tap("Log In");
+  Tap("Forgot password?");
+  TypeInto("Email address", "ann@example.com");
+  Tap("Submit");
+  AwaitText("Password sent to your email Address");
+  CheckLayout("forgot_password");
+  Tap("Back to Log In");
+  LogIn("ann@example.com", server.MailedValue("password: "));
+  AwaitServer([&] { return CanTap("Settings"); });
+  EXPECT_TRUE(Sees("Welcome, ann@example.com"));
+
+  LogOut();
+  EXPECT_FALSE(ServerManager::Instance().IsLoggedIn());
+  EXPECT_FALSE(ServerManager::IsRegistered());
+  EXPECT_EQ(ReadCredential("RegesterdPassword"), "");
+  Tap("Log In");
+  Tap("Submit");
+  WaitFor("Username is empty");
+}
+
+TEST_F(PanelsTest, AGuestStartsWithNoServer) {
+  Start();
+  EXPECT_FALSE(CanTap("Start"));
+  CheckLayout("start_loading");
+  EXPECT_TRUE(Sees("Loading..."));
+  WaitFor(kReady);
+  Shot("start_ready");
+  Tap("Start");
+  Tap("Continue");
+  Service<Network>().forced_reachability = true;
+  Tap("Log In");
+  LogIn("ann", kPassword);
+  WaitFor(ServerManager::kUnreachable);
+  Shot("login_refused");
+  Service<Network>().forced_reachability = false;
+  WaitFor(" Please Check network Connection");
+  Tap("Close");
+  WaitForControl("Settings");
+}
+
+TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
+  FakeServer server;
+  server.Answer({{.manner = FakeServer::Manner::Silent}});
+  config.settings = server.Settings();
+  StartAsGuest();
+  Tap("Log In");
+  Tap("Create an account");
+  const std::array<const char*, 3> steps[] = {
+      {"Full name", "Ann", "NAME FIELD IS EMPTY!"},
+      {"Username", "ann", "USERNAME FIELD IS EMPTY!"},
+      {"Password", "Abc1", "PASSWORD FIELD IS EMPTY!"},
+      {"Email address", "ann@", "EMAIL ADDRESS FIELD IS EMPTY!"},
+      {"Email address", "a@b.cc", "THERE WAS A PROBLEM WITH THE EMAIL ADDRESS!"},
+      {"Password", kPassword, "PASSWORD ISN'T 8 CHARACTERS LONG!"},
+      {"Repeat password", kPassword, "THE PASSWORDS DO NOT MATCH!"}};
+  for (const auto& [field, remedy, complaint] : steps) {
+    Tap("Submit");
+    WaitFor(complaint);
+    TypeInto(field, remedy);
+  }
+  CheckLayout("sign_up");
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+
+  TypeInto("Referral code (optional)", "R1");
+  Tap("Submit");
+  EXPECT_FALSE(CanTap("Submit"));
+  AwaitText("THE SERVER COULD NOT BE REACHED");
+  EXPECT_TRUE(CanTap("Submit"));
+  EXPECT_EQ(server.Requests().at(0).body,
+            "username=ann&password=Spiral-42x&name=Ann&email=a%40b.cc&referal_code=R1");
+}
+
+}  // namespace
+}  // namespace tevra
