@@ -11,7 +11,9 @@ uniform float u_gloss;
 // `diffuse` multiplies the surface's colour and `shine` is added to it.
 void Illuminate(vec3 normal, vec3 to_eye, out vec3 diffuse, out vec3 shine) {
   float facing = dot(normal, u_to_light);
-  diffuse = mix(u_ground.rgb, u_sky.rgb, normal.y * 0.5 + 0.5) + u_light.rgb * max(facing * 0.85 + 0.15, 0.0);
+  // Floodlights stand all around, so the side that is turned to the eye is never left in the dark.
+  float lit = max(facing * 0.85 + 0.15, 0.5 * max(dot(normal, to_eye), 0.0));
+  diffuse = mix(u_ground.rgb, u_sky.rgb, normal.y * 0.5 + 0.5) + u_light.rgb * lit;
   float highlight = pow(max(dot(normal, normalize(u_to_light + to_eye)), 0.0), 8.0 + 70.0 * u_gloss * u_gloss);
   float edge = 1.0 - abs(dot(normal, to_eye));
   shine = u_light.rgb * highlight * u_gloss + u_rim.rgb * edge * edge * edge * (normal.y * 0.4 + 0.6);

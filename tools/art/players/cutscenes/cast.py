@@ -50,7 +50,8 @@ class Actor:
         """Plays a clip, and goes where its root motion leads."""
         now, motion = frame(time), self._clips[clip]
         yaw = self._wanted_yaw[now] if yaw is None else yaw
-        root = np.stack([np.interp(TIMES[now:] - time, motion.times, values) for values in motion.channels["root"].T], 1)
+        root = np.stack([np.interp(TIMES[now:] - time, motion.times, values) for values in motion.channels["root"].T],
+                        1)
         self.path[now:] = self.path[now] + turned(root[:, :2], yaw)
         self._wanted_yaw[now:] = yaw + root[:, 2]
         self.cues[time] = clip
@@ -111,7 +112,8 @@ class Prop:
         share = np.clip((TIMES[frame(start):] - start) / (end - start), 0, 1)[:, None]
         arc = _GRAVITY * (end - start) ** 2 / 2 * share * (1 - share) * (0, 1, 0)
         self.path[frame(start):] = np.array(source) + (np.array(target) - source) * share + arc
-        self.pitch[frame(start):] = (self.pitch[frame(start)] if tumble else 0) - 360 * tumble * (end - start) * share[:, 0]
+        self.pitch[frame(start):] = (self.pitch[frame(start)] if tumble else 0) - 360 * tumble * (end
+                                                                                                  - start) * share[:, 0]
         self.holders[start] = IN_THE_AIR
 
     def give(self, time, holder):

@@ -23,6 +23,7 @@ def tackle(carrier, tackler, sets_off, time, side, through=None):
     """The tackler sets off, runs through {time: spot} if given, and meets the carrier from that side."""
     tackled, tackling, way = _TACKLES[side]
     way = np.array(way, float)
-    tackler.run(sets_off, {**(through or {}), time: carrier.spot(time) + way * _TACKLE_GAP}, arriving=-way * 4.5 + (0, 1))
+    tackler.run(sets_off, {**(through or {}), time: carrier.spot(time) + way * _TACKLE_GAP},
+                arriving=-way * 4.5 + (0, 1))
     carrier.play(time, tackled, 180)
     tackler.play(time, tackling, np.degrees(np.arctan2(*-way))).cling_to(time, carrier)

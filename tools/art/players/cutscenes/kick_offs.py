@@ -48,10 +48,12 @@ def _kick_off(clips, kickers, yard_line, side, yaw=0, first_frame=0.5):
 
     def behind_kicker(time, share):
         rise = np.clip((time - _KICKED) / 0.8, 0, 1) ** 2
-        return glide((2.2, 1.0, -26), (1.6, 1.3, -22.5), share), glide((0, 1.2, -18), (0, 1.3 + 2 * rise, -13), share), 5.6
+        place = glide((2.2, 1.0, -26), (1.6, 1.3, -22.5), share)
+        return place, glide((0, 1.2, -18), (0, 1.3 + 2 * rise, -13), share), 5.6
 
     def on_returner(time, share):
-        return glide((8, 1.0, 39.5), (7.5, 1.1, 38.8), share), returner.point(time, 1.8 - 0.6 * share), 5.0 - 1.2 * share
+        place = glide((8, 1.0, 39.5), (7.5, 1.1, 38.8), share)
+        return place, returner.point(time, 1.8 - 0.6 * share), 5.0 - 1.2 * share
 
     def alongside(time, share):
         end = returner.point(down_at + 0.6)

@@ -5,7 +5,8 @@ import numpy as np
 from cutscenes.scene import Scene, Shot, glide
 
 # Role, and place in the wedge behind its leader.
-_WEDGE = (("QB", 0, 0), ("WR", -1.7, -2.2), ("HB", 1.8, -2.6), ("LT", -0.4, -5.2), ("TE", 3.4, -5.6), ("DB", -3.6, -5.8),
+_WEDGE = (("QB", 0, 0), ("WR", -1.7, -2.2), ("HB", 1.8, -2.6), ("LT", -0.4, -5.2), ("TE", 3.4, -5.6),
+          ("DB", -3.6, -5.8),
           ("C", 1.5, -8), ("LB", -2.2, -8.8), ("RG", 4.4, -9.6), ("WR", -4.8, -10.4), ("DE", 0, -11.5))
 _WAITING = (("LB", "Flex"), ("DT", "SidelineFolded"), ("DB", "Bounce"), ("DE", "Clap"), ("FS", "FistPump"),
             ("NT", "SidelineHips"), ("SS", "Bounce"))
@@ -32,10 +33,12 @@ def _intro(clips):
         return glide((-24, 20, 18), (-15, 7, -14), eased), glide((14, 6, -30), (2, 2, -44), eased), 44 - 24 * eased
 
     def ahead_of_the_team(time, share):
-        return leader.point(time, 0.9) + glide((-2.8, 0, 8), (-1.6, 0, 5.6), share), leader.point(time, 1.35), 4 - share * 0.6
+        place = leader.point(time, 0.9) + glide((-2.8, 0, 8), (-1.6, 0, 5.6), share)
+        return place, leader.point(time, 1.35), 4 - share * 0.6
 
     def on_the_opponents(_, share):
-        return glide((2.2, 0.8, _OPPONENTS_AT - 6), (-0.8, 0.9, _OPPONENTS_AT - 5), share), (0, 1.35, _OPPONENTS_AT), 3.3
+        place = glide((2.2, 0.8, _OPPONENTS_AT - 6), (-0.8, 0.9, _OPPONENTS_AT - 5), share)
+        return place, (0, 1.35, _OPPONENTS_AT), 3.3
 
     scene.shots = [Shot(0, 2.6, from_the_air), Shot(2.6, 4.9, ahead_of_the_team), Shot(4.9, 6.9, on_the_opponents)]
     return scene

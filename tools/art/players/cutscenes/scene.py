@@ -89,7 +89,8 @@ class Scene:
         cues = [{"time": time, "state": clip, "fade": 0 if time in cuts else 0.16,
                  "progress": round(actor.progress(clip, since) if clip != "Move" else index * 0.37 % 1, 3)}
                 for time, clip, since in self._changes(actor.cues)]
-        path = self._track([turned(actor.path, self._yaw), actor.yaws() + self._yaw, actor.paces()], (0.02, 0.02, 4, 0.15))
+        path = self._track([turned(actor.path, self._yaw), actor.yaws() + self._yaw, actor.paces()],
+                           (0.02, 0.02, 4, 0.15))
         return {"offence": actor.offence, "role": actor.role, "build": actor.build, "cues": cues, "path": path}
 
     def _shot(self, shot, begins):
@@ -107,7 +108,8 @@ class Scene:
         record = {"signals": [{"time": time, "name": name} for time, name in signals],
                   "kick_spot": dict(zip("xyz", self.kick_spot)),
                   "shots": [self._shot(shot, begins) for shot, begins in self._edited()],
-                  "ball_holders": [{"time": time, "player": holder} for time, holder, _ in self._changes(self.ball.holders)],
+                  "ball_holders": [{"time": time, "player": holder}
+                                   for time, holder, _ in self._changes(self.ball.holders)],
                   "ball_path": self._track([self._placed(self.ball.path), self.ball.pitch], (0.015, 0.015, 0.015, 5)),
                   "players": [self._actor(actor, index) for index, actor in enumerate(self.actors)]}
         if self.leaves_ball_at is not None:

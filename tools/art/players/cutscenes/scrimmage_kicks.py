@@ -86,7 +86,8 @@ def _punt_formation(clips):
 
     def beside_punter(time, share):
         rise = np.clip((time - _PUNTED) / 0.7, 0, 1) ** 2
-        return glide((5.5, 1.2, -15), (4.6, 1.1, -14), share), glide((0, 1.1, -8), (0, 1.4 + 1.6 * rise, -7), share), 5.6
+        place = glide((5.5, 1.2, -15), (4.6, 1.1, -14), share)
+        return place, glide((0, 1.1, -8), (0, 1.4 + 1.6 * rise, -7), share), 5.6
 
     scene.shots = [Shot(0, _PUNTED + 0.65, beside_punter, tracer=True)]
     return scene, scene.add(False, "HB", _RETURNER, 180, "AwaitKick"), gunners
@@ -94,7 +95,8 @@ def _punt_formation(clips):
 
 def _film_returner(scene, returner, end):
     def view(time, share):
-        followed = np.mean([returner.point(time + lag, 1.7 - 0.7 * share) for lag in np.linspace(-0.3, 0.3, 13)], axis=0)
+        followed = np.mean([returner.point(time + lag, 1.7 - 0.7 * share) for lag in np.linspace(-0.3, 0.3, 13)],
+                           axis=0)
         return glide((1.2, 1.3, 27), (1.4, 1.6, 25.5), share), followed, 6 - 2 * share
 
     scene.shots.append(Shot(_PUNT_LANDS - 1.4, end, view))

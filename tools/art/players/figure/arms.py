@@ -49,9 +49,11 @@ def hands(build, near, region):
     """Jointed fingers close up, a mitten from afar."""
     region = flat(region)
     k = _wrist_size(build)
-    rings = [(_WRIST + 0.035, 0.036 * k, 0.043 * k), (_WRIST - 0.005, 0.031 * k, 0.039 * k), (_WRIST - 0.05, 0.027, 0.053),
+    rings = [(_WRIST + 0.035, 0.036 * k, 0.043 * k), (_WRIST - 0.005, 0.031 * k, 0.039 * k),
+             (_WRIST - 0.05, 0.027, 0.053),
              (_KNUCKLES + 0.005, 0.020, 0.056)]
-    rings += [(_KNUCKLES - 0.012, 0.0, 0.04)] if near else [(_KNUCKLES - 0.06, 0.016, 0.055), (_KNUCKLES - 0.1, 0, 0.03)]
+    rings += [(_KNUCKLES - 0.012, 0.0, 0.04)] if near else [(_KNUCKLES - 0.06, 0.016, 0.055),
+                                                            (_KNUCKLES - 0.1, 0, 0.03)]
     profile = Profile([(y, thick, wide, wide, 0) for y, thick, wide in rings], squareness=2.4)
     palm = profile.loft(10 if near else 4, region).bound_along({**_HAND_JOINTS, _WRIST - 0.01: "RightHand",
                                                                 _WRIST + 0.04: {"RightHand": 0.6, "RightForearm": 0.4}})

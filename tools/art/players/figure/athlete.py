@@ -14,7 +14,8 @@ _DEFAULT_TEAM = "TeamData/knights"  # worn until the game dresses him
 
 def _pieces(build, near):
     cloth = [trunk.jersey(build, near), legs.trousers(build, near), legs.socks(build, near)]
-    gear = [legs.shoes(near), arms.hands(build, near, atlas.SWATCHES["glove"]), helmet.fittings(near, build.name == "Fat")]
+    gear = [legs.shoes(near), arms.hands(build, near, atlas.SWATCHES["glove"]),
+            helmet.fittings(near, build.name == "Fat")]
     if near:
         cloth += [arms.wristbands(build)] + ([] if build.name == "Fat" else [legs.towel(build)])
     return {"cloth": join(cloth).shining(0.2), "gear": join(gear).shining(0.55), "shell": helmet.shell(near).shining(1),

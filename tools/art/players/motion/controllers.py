@@ -3,7 +3,8 @@
 from motion import gaits
 from motion.table import CLIP_BY_TRIGGER
 
-_PARAMETERS = dict.fromkeys(("Speed", "Stride", "TurnSpeed", "WhichStance", "RandomStances", "WhichCatch", "WhichTackle",
+_PARAMETERS = dict.fromkeys(("Speed", "Stride", "TurnSpeed", "WhichStance", "RandomStances", "WhichCatch",
+                             "WhichTackle",
                              "GetUpFloat", "CreepBF", "CreepLR", "IsOffence", "StanceIdle", "RandomIdle"), 0)
 
 _CATCHES = {2: "CatchFacing", 3: "CatchLeft", 4: "CatchJumpLeft", 5: "CatchRight", 6: "CatchJumpRight"}
@@ -15,7 +16,7 @@ _GET_UPS = {0: "GetUpFaceDown", 1: "GetUpFaceDown", 2: "GetUpSide", 3: "GetUpFac
 _TACKLED = [pair[1] for number, pair in _TACKLES.items() if number > 3]
 _TACKLING = ["Dive"] + [pair[0] for number, pair in _TACKLES.items() if number > 3]
 _GROUNDED = [*_TACKLING, *_TACKLED, "Sack", "Sacked", "GetUpAfterSack", "CelebrateSack", "GetUpFaceDown", "GetUpSide",
-             "GetUpFaceUp"]
+             "GetUpFaceUp", "GetUpAndTurn"]
 _CENTRE_STANCES = (3, 7, 8, 9)
 _UNDER_CENTRE = 6
 
@@ -46,7 +47,8 @@ def _move(parameter):
 _BLENDS = {
     # "Stride" is "Speed" as the game has eased it and matched it to the ground that the player covers.
     "Move": _move("Stride"),
-    "Creep": _blend("CreepBF", {-1: "CreepBack", 0: _blend("CreepLR", {-1: "ShuffleLeft", 0: "Ready", 1: "ShuffleRight"}),
+    "Creep": _blend("CreepBF", {-1: "CreepBack", 0: _blend("CreepLR",
+                                                           {-1: "ShuffleLeft", 0: "Ready", 1: "ShuffleRight"}),
                                 1: "CreepForward"}),
     "Block": _blend("IsOffence", {0: "BlockDefence", 1: "BlockOffence"}),
     "Stance": _blend("WhichStance", {0: _blend("RandomStances", {i: f"StanceDefence{i}" for i in range(5)}),
@@ -78,9 +80,9 @@ def _contact():
                         _on("Tackled", tackled, 0.08, unless=_GROUNDED, WhichTackle=number)]
     transitions += [_after(_TACKLED, clip, 0.25, GetUpFloat=number) for number, clip in _GET_UPS.items()]
     return transitions + [
-        _after(_TACKLING, "GetUpFaceDown"), _after(["Sacked"], "GetUpFaceUp"), _after(["Sack"], "GetUpAfterSack"),
+        _after(_TACKLING, "GetUpAndTurn"), _after(["Sacked"], "GetUpFaceUp"), _after(["Sack"], "GetUpAfterSack"),
         _after(["GetUpAfterSack"], "CelebrateSack", 0.3), _after(dict.fromkeys(_GET_UPS.values()), "Move"),
-        _after(["Stumble"], "Move", 0.15, 0.9)]
+        _after(["GetUpAndTurn"], "Move"), _after(["Stumble"], "Move", 0.15, 0.9)]
 
 
 def _named_clips(transitions, busy, left_out):
@@ -124,7 +126,8 @@ def player():
         _on("BreakBlock", "BreakBlock", 0.1, IsOffence=0), _on("BreakBlock", "BlockBeaten", 0.1, IsOffence=1),
         _after(["BreakBlock", "BlockBeaten"], "Move", 0.15, 0.9),
         *(_on("Catch", clip, 0.1, unless=_GROUNDED, WhichCatch=number) for number, clip in _CATCHES.items()),
-        _after(_CATCHES.values(), "Move", 0.18, 0.85), _on("Celebrate", "Celebrate", 0.3, unless=_GROUNDED), *_contact()]
+        _after(_CATCHES.values(), "Move", 0.18, 0.85), _on("Celebrate", "Celebrate", 0.3, unless=_GROUNDED),
+        *_contact()]
     return _controller(base, busy, _QUARTERBACK_ONLY)
 
 

@@ -21,13 +21,15 @@ def _kick(approach, left, right, contact, z):
     keys = {**approach, contact - 0.13: _PLANTED.at(0, z - 0.3), contact: _STRIKE.at(0, z),
             contact + 0.2: _FOLLOW.at(0, z + 0.25), contact + 0.55: READY.but(pelvis=(8,), head=(-10,)).at(0, z + 0.6),
             contact + 1.1: _WATCHING.at(0, z + 0.8)}
-    return keyed(keys).stepping(left + [(contact + 0.42, contact + 0.75)], right + [(contact - 0.28, contact + 0.5)], 0.16)
+    return keyed(keys).stepping(left + [(contact + 0.42, contact + 0.75)], right + [(contact - 0.28, contact + 0.5)],
+                                0.16)
 
 
 def _place_kick():
     """Meets the ball 0.9 s in, 0.2 yards right of his start and 2.3 ahead."""
     moving = JOG.body.but(head=(30,), hands=(0.4, 1.15, 0.1))
-    return _kick({0: _ADDRESS, 0.2: _ADDRESS.at(0, 0.15), 0.5: moving.at(0, 0.85)}, [(0.42, 0.76)], [(0.12, 0.46)], 0.9, 2.0)
+    return _kick({0: _ADDRESS, 0.2: _ADDRESS.at(0, 0.15), 0.5: moving.at(0, 0.85)}, [(0.42, 0.76)], [(0.12, 0.46)], 0.9,
+                 2.0)
 
 
 def _kick_off():
@@ -50,7 +52,8 @@ def _punt():
                       rfoot=(0.14, 0.5, 0.72, 10))
     high = strike.but(hips=(0, 1.14, 0), pelvis=(-32,), chest=(36,), head=(-5,), hands=(0.7, 1.55, 0.2),
                       lfoot=(-0.1, 0, -0.05, 45), rfoot=(0.06, 1.5, 0.86, -70))
-    keys = {0: waiting, 0.3: waiting, 0.45: waiting.but(hands=(0.12, 1.28, 0.34)).at(0, 0.05), 0.8: offering.at(0, 0.65),
+    keys = {0: waiting, 0.3: waiting, 0.45: waiting.but(hands=(0.12, 1.28, 0.34)).at(0, 0.05),
+            0.8: offering.at(0, 0.65),
             1.08: drop.at(0, 1.25), 1.25: strike.at(0, 1.55), 1.42: high.at(0, 1.7),
             1.85: _WATCHING.plus(hips=(0, -0.05)).at(0, 1.95), 2.3: _WATCHING.at(0, 2.05)}
     return keyed(keys).stepping([(0.72, 1.04), (1.8, 2.1)], [(0.42, 0.72), (0.98, 1.8)])
@@ -62,7 +65,7 @@ _CALLING = _KNEELING.plus(chest=(0, -35)).but(hands=(0.13, 1.5, 0.5), palms=(-0.
 
 
 def _hold():
-    """Kneels side-on with the snap coming from his left. Has it at 0.3 s and stands it 0.55 yards before him by 0.6 s."""
+    """Kneels side-on with the snap coming from his left. Has it at 0.3 s, and down 0.55 yards ahead at 0.6 s."""
     placing = _KNEELING.but(pelvis=(46,), chest=(22,), head=(52,)).reaching((-0.02, 0.44, 0.48), (0.3, 0.3, 0.3),
                                                                             palms=(0, -1, 0))
     return keyed({0: _CALLING, 0.3: _CALLING, 0.6: placing, 1.1: placing,

@@ -111,7 +111,8 @@ def clips():
     hands_up = SHOTGUN.but(hands=(0.13, 1.3, 0.46))
     return {"StanceShotgun": breathing(SHOTGUN).swaying(1, head=(0, 3)), "StanceUnderCentre": breathing(UNDER_CENTRE),
             "Point": _pointing(), "CallForBall": keyed({0: SHOTGUN, 0.15: hands_up, 0.4: hands_up}),
-            "CallForBallUnderCentre": held(UNDER_CENTRE), "TakeSnap": keyed({0: UNDER_CENTRE, _TAKING_THE_SNAP: _GATHERED}),
+            "CallForBallUnderCentre": held(UNDER_CENTRE),
+            "TakeSnap": keyed({0: UNDER_CENTRE, _TAKING_THE_SNAP: _GATHERED}),
             "Drop3": _drop(3, 2.4, 0.95), "Drop5": _drop(5, 3.8, 1.25), "Drop7": _drop(7, 4.8, 1.42),
             "DropPlayAction": _play_action_drop(), "Pocket": cycle(0.9, {0: POCKET}).swaying(2, hips=(0, 0.012)),
             "UnderPressure": _under_pressure(), "ThrowQuick": _throw(0.32, 0), "Throw": _throw(0.38, 0.5),

@@ -49,7 +49,8 @@ def _leg(world, name, foot, hips):
     for _ in range(_MOST_HEEL_LIFT):  # a trailing leg that cannot reach lifts its heel
         ankle, rotation = _ankle(foot, pitch)
         trailing = rotation.inv().apply(hip - ankle)[:, 2] > -0.35
-        pitch += (np.linalg.norm(ankle - hip, axis=1) > _LEG_REACH) & trailing & (pitch >= 0) & (pitch < _MOST_HEEL_LIFT)
+        too_far = np.linalg.norm(ankle - hip, axis=1) > _LEG_REACH
+        pitch += too_far & trailing & (pitch >= 0) & (pitch < _MOST_HEEL_LIFT)
     sideways = unit(rotation.apply(_X) * 2 + world["Hips"].apply(_X))
     thigh, shin, hinge = _two_bones(hip, ankle, skeleton.THIGH, skeleton.SHIN, np.cross(ankle - hip, sideways))
     world[name + "UpperLeg"], world[name + "LowerLeg"] = _aimed(thigh, hinge), _aimed(shin, hinge)

@@ -18,9 +18,13 @@ PASS_SET = READY.but(hips=(0, 0.86, -0.12), pelvis=(20,), chest=(2,), hands=(0.2
                      grips=0.15).feet(0.36, 0.1, yaw=16, stagger=0.1)
 _ANCHORED = PASS_SET.but(hips=(0, 0.87, -0.2), pelvis=(28,), chest=(4,), head=(8, -10)).feet(
     0.35, -0.05, yaw=16, stagger=0.22).both_reaching((0.17, 1.25, 0.46), palms=(-0.5, -0.1, 0.85))
-_DRIVING = PASS_SET.but(hips=(0, 0.88, -0.28), pelvis=(40,), chest=(4,), head=(14, -14), elbows=(1, -0.6, -0.2)).feet(
-    0.28, -0.3, pitch=20, stagger=0.25).both_reaching((0.3, 1.33, 0.6), palms=(-0.7, -0.2, 0.6))
-_PRESS = READY.but(hips=(0, 0.84, -0.14), pelvis=(33,), hands=(0.24, 1.42, 0.5), palms=(-0.7, -0.3, 0.6)).feet(0.35, 0.1)
+# A rusher works one shoulder of his blocker, which also keeps him in sight from behind the line.
+_DRIVING = (PASS_SET.but(hips=(0.42, 0.9, -0.26), pelvis=(38, -10), chest=(4, -6), head=(12, -4),
+                         elbows=(1, -0.6, -0.2),
+                         lfoot=(0.16, 0, -0.3, 20, -18), rfoot=(0.74, 0, -0.5, 36, -4))
+            .reaching((-0.08, 1.35, 0.5), (0.42, 1.35, 0.62), palms=(-0.7, -0.2, 0.6)))
+_PRESS = READY.but(hips=(0, 0.84, -0.14), pelvis=(33,), hands=(0.24, 1.42, 0.5), palms=(-0.7, -0.3, 0.6)).feet(0.35,
+                                                                                                               0.1)
 _OFF = READY.but(hips=(0, 0.93, -0.1), pelvis=(30,), hands=(0.3, 1.1, 0.27)).feet(0.19, 0.24, stagger=0.42)
 
 
@@ -43,13 +47,14 @@ def _block(pose, phase):
 
 def _swim_move():
     club = _DRIVING.but(chest=(4, -28), rhand=(0.42, 1.95, 0.12), relbow=(1, 0.3, 0), lhand=(0.0, 1.45, 0.42))
-    over = _DRIVING.but(hips=(-0.18, 0.94, 0), pelvis=(28, -25, 8), chest=(10, -20), rhand=(0.1, 1.7, 0.5),
-                        lhand=(0.36, 1.15, -0.1), rfoot=(-0.05, 0.16, 0.2, 30), lfoot=(-0.36, 0, -0.2, 25))
+    over = _DRIVING.but(hips=(0.45, 0.94, 0), pelvis=(28, -25, -8), chest=(10, -20), rhand=(0.1, 1.7, 0.5),
+                        lhand=(0.36, 1.15, -0.1), rfoot=(0.6, 0.16, 0.2, 30), lfoot=(0.16, 0, -0.3, 25))
     return keyed({0: _DRIVING, 0.16: club, 0.34: over, 0.55: striding(RUN).pose_at(RUN.period / 2)})
 
 
 def _beaten():
-    reeling = PASS_SET.but(hips=(0, 0.9, 0), pelvis=(-8, 15, -10), chest=(-8, 15), head=(-5, 30), rhand=(0.7, 1.5, -0.1),
+    reeling = PASS_SET.but(hips=(0, 0.9, 0), pelvis=(-8, 15, -10), chest=(-8, 15), head=(-5, 30),
+                           rhand=(0.7, 1.5, -0.1),
                            lhand=(0.4, 1.7, 0.3))
     stooped = HANDS_ON_KNEES.but(head=(25, 25))
     keys = {0: _ANCHORED, 0.25: reeling.at(0.3, -0.2, 20), 0.6: stooped.at(0.85, -0.45, 60),

@@ -60,7 +60,8 @@ def _catch_data(name, clip):
 
 
 def animation_data(clips):
-    players = [{"Team": int(role >= _FIRST_DEFENDER), "Role": role, "_minjerseyNumber": least, "_maxjerseyNumber": below,
+    players = [{"Team": int(role >= _FIRST_DEFENDER), "Role": role, "_minjerseyNumber": least,
+                "_maxjerseyNumber": below,
                 "_MinHeight": 1.95, "_MaxHeight": 2.15, "WhichStance": stance, "MyBodyType": build}
                for role, (least, below, stance, build) in enumerate(ROLES.values())]
     rows = [{"AnimationClip": name, "ClipLength": round(clips[name].length, 3), "Trigger": number,

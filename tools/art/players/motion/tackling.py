@@ -4,6 +4,8 @@ The game keeps a tackler just behind the carrier's contact point and facing him,
 the carrier's clip drags him along. Only the tackler's clips raise the end of the tackle, so that it is raised once.
 """
 
+from dataclasses import replace
+
 from motion.catching import TUCKED
 from motion.clip import breathing, keyed
 from motion.gaits import READY, RUN, striding
@@ -12,7 +14,7 @@ from motion.pose import STANDING
 
 _TACKLE_ENDS = 1.25
 _TACKLE_LENGTH = 1.9
-SACK_TRAVEL = 3.1
+_SACK_TRAVEL = 3.1
 
 _RUNNING = striding(RUN).pose_at(0)
 _CARRYING = _RUNNING.but(**TUCKED)
@@ -58,7 +60,8 @@ def _tackle(height, side=0):
 
 
 def _dive(distance):
-    crouch = READY.but(hips=(0, 0.78, 0), pelvis=(52,), head=(20,), lfoot=(-0.15, 0, -0.3, 40), rfoot=(0.15, 0.15, 0, 30))
+    crouch = READY.but(hips=(0, 0.78, 0), pelvis=(52,), head=(20,), lfoot=(-0.15, 0, -0.3, 40),
+                       rfoot=(0.15, 0.15, 0, 30))
     flying = FACE_DOWN.but(hips=(0, 0.6, 0), pelvis=(80,), hands=(0.24, 2.15, 0.22), lfoot=(-0.15, 0.3, -0.98, 110),
                            rfoot=(0.2, 0.45, -0.85, 120))
     return _lying({0: _RUNNING, 0.14: crouch.at(0, distance * 0.25), 0.36: flying.at(0, distance * 0.65),
@@ -82,9 +85,11 @@ def _thrown_back(start, delay, travel, side=0):
     landed = FACE_UP.plus(lfoot=(0, 0.2), rfoot=(0, 0.15), chest=(10,), head=(12,))
 
     def moved(pose, share):
-        return pose.at(side * travel * share, 0.6 * share if side else -travel * share, -90 * side * min(1, share * 1.4))
+        return pose.at(side * travel * share, 0.6 * share if side else -travel * share,
+                       -90 * side * min(1, share * 1.4))
 
-    keys = {0: start, delay + 0.14: moved(struck, 0.1), delay + 0.44: moved(toppling, 0.6), delay + 0.72: moved(landed, 1)}
+    keys = {0: start, delay + 0.14: moved(struck, 0.1), delay + 0.44: moved(toppling, 0.6),
+            delay + 0.72: moved(landed, 1)}
     if delay:
         keys[delay] = start.plus(hips=(0, -0.05), chest=(12,), head=(10,))
     fall = _lying(keys, _TACKLE_LENGTH + delay)
@@ -97,7 +102,8 @@ def _thrown_left():
                            lhand=(0.6, 1.4, 0.15), lfoot=(-0.15, 0, 0.1), rfoot=(0.2, 0.12, -0.2, 40))
     toppling = struck.but(hips=(0, 0.7, 0), pelvis=(6, 0, 48), chest=(14, 0, -6), head=(10, 0, 30),
                           lhand=(0.6, 1.6, 0.3), lfoot=(0.4, 0.03, 0, 15, 0, 35), rfoot=(0.65, 0.3, 0.2, 20, 0, 45))
-    return _lying({0: _CARRYING, 0.14: struck.at(-0.12, 0.4), 0.45: toppling.at(-0.75, 0.85), 0.72: ON_SIDE.at(-1.3, 1.1)})
+    return _lying({0: _CARRYING, 0.14: struck.at(-0.12, 0.4), 0.45: toppling.at(-0.75, 0.85),
+                   0.72: ON_SIDE.at(-1.3, 1.1)})
 
 
 def _stumble():
@@ -114,12 +120,20 @@ def _get_up(first_keys, yaw=0):
     return keyed({**first_keys, **{start + time: pose.at(0, 0, yaw) for time, pose in poses.items()}})
 
 
+def _get_up_and_turn_away():
+    """So that a tackler who strolls on does not walk through his man."""
+    rising = _get_up({0: FACE_DOWN})
+    away = keyed({0: STANDING, rising.length - 0.6: STANDING, rising.length: STANDING.at(0.3, -0.15, 85)})
+    return replace(rising, channels={**rising.channels, "root": away.channels["root"]})
+
+
 def _sit_up():
     sitting = FACE_UP.but(hips=(0, 0.17, 0), pelvis=(-25,), chest=(30,), head=(10,), lfoot=(-0.22, 0, 0.6),
                           rfoot=(0.2, 0, 0.55)).reaching(left=(-0.38, 0.16, -0.25), palms=(-0.3, -1, 0))
     squat = sitting.but(hips=(0, 0.5, 0.22), pelvis=(38,), chest=(22,), head=(20,)).reaching(left=(-0.4, 0.4, 0.45))
     up = STANDING.but(hips=(0, 1.062, 0), lfoot=(-0.22, 0, 0.15), rfoot=(0.2, 0, 0.1))
-    return keyed({0: FACE_UP, 0.5: sitting, 1.0: squat, 1.7: up.at(0, 0.45)}).stepping([(0.1, 0.45)], [(0.2, 0.5)], 0.03)
+    return keyed({0: FACE_UP, 0.5: sitting, 1.0: squat, 1.7: up.at(0, 0.45)}).stepping([(0.1, 0.45)], [(0.2, 0.5)],
+                                                                                       0.03)
 
 
 def _sack():
@@ -130,7 +144,7 @@ def _sack():
     flying = launch.but(hips=(0.1, 0.85, 0), pelvis=(62,), head=(30, 20), lfoot=(-0.1, 0.25, -0.7, 80),
                         rfoot=(0.2, 0.12, -0.8, 80), **_WRAPPING)
     keys = {0: stride.pose_at(0), 0.11: stride.pose_at(0.16).at(0, 0.62), 0.22: stride.pose_at(0.32).at(0, 1.25),
-            0.36: launch.at(0, 1.95), 0.66: flying.at(0.15, 2.6), 1.02: FACE_DOWN.at(0.55, SACK_TRAVEL)}
+            0.36: launch.at(0, 1.95), 0.66: flying.at(0.15, 2.6), 1.02: FACE_DOWN.at(0.55, _SACK_TRAVEL)}
     return _lying(keys, 2.2)
 
 
@@ -158,4 +172,5 @@ def clips():
             "TackledRight": _thrown_left(), "Dive": _dive(1.2), "Stumble": _stumble(),
             "Sack": sack.travel_in_hips(), **_after_sack(sack.channels["root"][-1]),
             "Sacked": _thrown_back(POCKET, 0.3, 1.2), "GetUpFaceDown": _get_up({0: FACE_DOWN}),
-            "GetUpFaceUp": _sit_up(), "GetUpSide": _get_up({0: ON_SIDE, 0.1: ON_SIDE}, yaw=-90)}
+            "GetUpAndTurn": _get_up_and_turn_away(), "GetUpFaceUp": _sit_up(),
+            "GetUpSide": _get_up({0: ON_SIDE, 0.1: ON_SIDE}, yaw=-90)}

@@ -31,7 +31,8 @@ def clothes():
     with canvas.region(atlas.TROUSERS, _KHAKI, (1.17, 0.1)) as brush:
         brush.band(1.3, 1.13, (52, 34, 24))
         brush.box(0.1, 0.15, 1.166, 1.134, _GOLD)
-        brush.shade(lambda u, y: 1 + 0.07 * spot(u, y, _FRONT, 0.5, 0.012, 0.45) - 0.12 * spot(u, y, 0.5, 0.6, 0.008, 1))
+        brush.shade(lambda u, y: 1 + 0.07 * spot(u, y, _FRONT, 0.5, 0.012, 0.45)
+                    - 0.12 * spot(u, y, 0.5, 0.6, 0.008, 1))
     with canvas.region(atlas.CLEAT, _WHITE) as brush:
         brush.band(0.86, 2, _NAVY)
     with canvas.region(atlas.HELMET, _NAVY, (0.146, 0.04)) as brush:
@@ -47,7 +48,8 @@ def skin():
         for side in (-1, 1):
             hairline = [(0.345, 0.2), (0.345, -0.025), (0.365, -0.025), (0.375, 0.02), (0.41, 0.01), (0.43, -0.06),
                         (0.7, -0.08), (0.7, 0.2)]
-            goatee = [(0, -0.056), (0.08, -0.057), (0.135, -0.072), (0.145, -0.11), (0.12, -0.2), (0, -0.2), (0, -0.094),
+            goatee = [(0, -0.056), (0.08, -0.057), (0.135, -0.072), (0.145, -0.11), (0.12, -0.2), (0, -0.2),
+                      (0, -0.094),
                       (0.09, -0.093), (0.11, -0.074), (0.07, -0.067), (0, -0.066)]
             for outline in (hairline, goatee):
                 brush.polygon([(0.5 + side * u, y) for u, y in outline], (*_HAIR, 225))

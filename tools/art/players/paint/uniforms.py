@@ -37,8 +37,7 @@ def _jersey(canvas, kit):
                 brush.polygon([(side - half, 1.52), (side + half, 1.52), (side + half / 2, 1.0),
                                (side - half / 2, 1.0)], color)
         if kit.style == 1:
-            brush.band(1.80, 1.69, kit.accent)
-            brush.band(1.80, 1.70, kit.trim)
+            brush.band(1.712, 1.685, kit.trim)
         brush.band(1.80, 1.757, kit.trim)
         brush.polygon([(_FRONT - 0.11, 1.77), (_FRONT + 0.11, 1.77), (_FRONT, 1.675)], kit.trim)
         if kit.quarterback:
@@ -47,13 +46,13 @@ def _jersey(canvas, kit):
 
 
 def _sleeve(canvas, kit):
-    with canvas.region(atlas.SLEEVE, kit.trim if kit.style == 1 else kit.cloth, atlas.SLEEVE_SPAN) as brush:
+    with canvas.region(atlas.SLEEVE, kit.cloth, atlas.SLEEVE_SPAN) as brush:
         if kit.style == 0:
             brush.band(-0.085, -0.165, kit.trim)
             brush.band(-0.11, -0.14, kit.accent)
         elif kit.style == 1:
             brush.band(-0.06, -0.3, kit.accent)
-            brush.band(-0.075, -0.3, kit.cloth)
+            brush.band(-0.075, -0.3, kit.trim)
         else:
             brush.band(-0.135, -0.3, kit.accent)
             brush.band(-0.15, -0.3, kit.trim)
@@ -114,9 +113,16 @@ def _kit_picture(kit, primary, secondary):
     return canvas.finished()
 
 
+def _dark_cloth(primary):
+    """The team's colour, deepened until it stands out from the turf by brightness alone. A green needs more."""
+    red, green, blue = primary
+    brightest = 0.15 if green > red and green > 0.85 * blue else 0.25
+    return mix((0, 0, 0), primary, min(1, brightest / lightness(primary)))
+
+
 def uniform(primary, secondary, helmet, emblem, style, quarterback):
     picture = Image.new("RGB", (2 * _KIT_SIZE, _KIT_SIZE))
-    for half, colors in enumerate(((_WHITE, primary, secondary), (primary, secondary, _WHITE))):
+    for half, colors in enumerate(((_WHITE, primary, secondary), (_dark_cloth(primary), secondary, _WHITE))):
         kit = Kit(*colors, helmet, emblem, style, quarterback)
         picture.paste(_kit_picture(kit, primary, secondary), (half * _KIT_SIZE, 0))
     return picture
