@@ -23,6 +23,8 @@ class GameTest : public testing::Test {
   /// Starts the game with `config`, quitting first if it runs. An empty scene is the menu.
   void Start(const std::string& scene = "");
   void Quit();
+  /// Starts the game and taps the start panel away.
+  void OpenMenu();
 
   void Step(double seconds);
   /// Steps until the condition holds, for at most that many seconds of game time.

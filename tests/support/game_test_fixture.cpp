@@ -34,6 +34,11 @@ void GameTest::Quit() {
   game.reset();
 }
 
+void GameTest::OpenMenu() {
+  Start();
+  Tap("Start");
+}
+
 void GameTest::Step(double seconds) { game->Step(seconds, realtime); }
 
 void GameTest::WaitUntil(const std::function<bool()>& condition, double seconds, const std::string& what) {

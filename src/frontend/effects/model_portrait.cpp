@@ -14,7 +14,7 @@ bool IsFadedOut(Ref<Object> widget) {
 void ModelPortrait::LateUpdate() {
   const bool present = model->IsActiveInScene();
   bool seen = false;
-  for (const Ref<Image>& view : views) {
+  for (const Ref<Rect>& view : views) {
     view->object().SetActive(present);
     seen |= view->IsLive() && !IsFadedOut(view->object());
   }

@@ -17,7 +17,7 @@ class ModelPortrait : public Component {
   /// From the figure's feet to the camera.
   Vec3 camera_offset;
   /// Each is hidden while the figure is.
-  std::vector<Ref<Image>> views;
+  std::vector<Ref<Rect>> views;
 
  private:
   void LateUpdate() override;

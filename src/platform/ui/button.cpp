@@ -7,7 +7,7 @@ namespace tevra::platform {
 namespace {
 
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f};
-constexpr Color kDisabledTint{0.52f, 0.54f, 0.6f, 0.8f};
+constexpr Color kDisabledTint{0.5f, 0.52f, 0.58f};
 constexpr float kPressedSink = 2;
 
 }  // namespace

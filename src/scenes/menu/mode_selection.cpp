@@ -46,12 +46,11 @@ void AddModeButtons(const MenuParts& menu, Object& screen) {
     modes->OnQuickModeSelect();
     Tutorial::_instance->Dismiss();
   });
-  menu.ui.seasonModeButton =
-      AddModeButton(column, "Season", "Lead your team to the title", "Season", [modes, choice] {
-        choice->OnSeasonButtonClick();
-        modes->onSeasonModeClicked();
-        Tutorial::_instance->Dismiss();
-      });
+  menu.ui.seasonModeButton = AddModeButton(column, "Season", "Play for the title", "Season", [modes, choice] {
+    choice->OnSeasonButtonClick();
+    modes->onSeasonModeClicked();
+    Tutorial::_instance->Dismiss();
+  });
   modes->LoadGameButton =
       AddModeButton(column, "Load Game", "", "LoadGame", Calls(modes, &LoadingScreen::OnLoadButtonClick));
   modes->LoadGameButton->interactable = false;
@@ -111,11 +110,7 @@ void BuildModeSelection(const MenuParts& menu) {
   const auto stage = AddNode(screen, "Stage")
                          .Inset(Theme::kMargin, kTopBarHeight,
                                 kColumnWidth + Theme::kMargin + Theme::kGapLarge, Theme::kMargin);
-  BuildTitleQuarterback()
-      .AddView(stage)
-      .At(kBottom, {0, -Theme::kGapLarge})
-      .Span(kBottom, kTop)
-      .Height(Theme::kGapHuge);
+  BuildTitleQuarterback().AddView(stage).At(kBottom).Span(kBottom, kTop).Height(Theme::kGapHuge);
   AddTopBar(menu, screen);
   AddModeButtons(menu, screen);
   BuildTutorial(menu, stage);

@@ -69,6 +69,16 @@ Showpiece Exhibit(Object& model, int layer, float camera_yaw) {
   return {portrait, viewer};
 }
 
+/// A squashed, blurred disc. His own shadow would lie edge-on to a level camera.
+void AddFootShadow(Object& view) {
+  constexpr Color kShade{0, 0, 0, 0.5f};
+  const Widget<Image> disc =
+      AddShape(view, kShade.WithAlpha(0.4f), INFINITY).At({0.5f, 0.062f}, kCentre, {}).Size(130, 130);
+  disc->shadow = 70;
+  disc->shadow_color = kShade;
+  disc.object().SetLocalScale({1, 0.16f, 1});
+}
+
 MainCanvasScript::Build MeshesOf(const std::string& model) {
   const std::vector<Model::Node>& nodes = RequireResource<Model>(model)->nodes;
   const auto mesh = [&](std::string_view name) {
@@ -83,8 +93,9 @@ Widget<Image> Showpiece::AddView(Object& parent) const {
   const Widget<Image> view =
       AddPicture(parent).Named("Quarterback").Aspect(ModelPortrait::kSize.x / ModelPortrait::kSize.y);
   // The portrait hides the inner one, so that the layout around him stays as it is while he is away.
-  const Widget<Image> picture = AddPicture(view).Named("SpinQuarterback");
-  picture->texture = portrait.camera->target;
+  const Widget<Rect> picture = AddNode(view).Named("SpinQuarterback");
+  AddFootShadow(picture);
+  AddPicture(picture)->texture = portrait.camera->target;
   portrait.views.push_back(picture);
   viewer.ListenOn(picture);
   return view;

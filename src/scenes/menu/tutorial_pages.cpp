@@ -81,7 +81,7 @@ void AddHowToPlay(Tutorial& tutorial, Object& parent) {
   tutorial.Scene1 = AddBasicsPage(strip);
   AddPicturePage(strip, "Read", "Read the safeties first",
                  "Count the deep defenders. Then see whether the others follow a man or drop into a zone.");
-  tutorial.ScenesLast = AddPicturePage(strip, "Season", "Play for the title",
+  tutorial.ScenesLast = AddPicturePage(strip, "Season", "Win the championship",
                                        "A season takes your team through the schedule and the play-offs. Its "
                                        "coach room has a lesson on each coverage.");
   ScrollClass& pager = panel.Part<ScrollClass>();
@@ -125,7 +125,7 @@ void BuildTutorial(const MenuParts& menu, Object& parent) {
   tutorial.TutorialGame = AddNode(parent, "TutorialGame");
   AddHowToPlay(tutorial, *tutorial.TutorialGame);
   tutorial.QuickMode = AddTag(menu.modes.QuickGameButton->object(), "QuickMode", "Start here");
-  tutorial.SeasonMode = AddTag(menu.ui.seasonModeButton->object(), "SeasonMode", "Then go for the title");
+  tutorial.SeasonMode = AddTag(menu.ui.seasonModeButton->object(), "SeasonMode", "When you are ready");
   AddAccountHints(menu);
 }
 

@@ -1,0 +1,120 @@
+// The two programs, run as a user runs them.
+#include <sys/wait.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/render/texture.h"
+#include "platform/storage/files.h"
+#include "support/child_process.h"
+#include "support/game_test.h"
+
+namespace tevra {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+class Programs : public GameTest {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output, errors;
+  };
+
+  /// Runs a shell script, in which $tevra and $drive are the programs on the test's data folder.
+  Outcome Run(const std::string& script, const std::string& input = "") {
+    const std::filesystem::path& folder = data_dir.path();
+    WriteFile(folder / "in", input);
+    WriteFile(folder / "script",
+              fmt::format("tevra='{0}/tevra --data-dir data'\ndrive='{0}/tevra-drive --data-dir data'\n{1}",
+                          config.assets_dir.parent_path().string(), script));
+    const int status =
+        std::system(fmt::format("cd '{}' && bash script <in >out 2>err", folder.string()).c_str());
+    return {WEXITSTATUS(status), ReadFile(folder / "out"), ReadFile(folder / "err")};
+  }
+};
+
+TEST_F(Programs, WhatCannotWorkEndsWithOneLineThatNamesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"$drive --speed 3", "--speed"},
+      {"$drive --size 1280", "--size"},
+      {"$drive --fps 0", "--fps"},
+      {"$drive --set server", "KEY=VALUE"},
+      {"$drive --scene Nowhere", "Nowhere"},
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $tevra", "no display"},
+      {"SDL_VIDEODRIVER=dummy $tevra", "OpenGL"},
+      {"mkdir -p data; echo '[' > data/settings.json; $drive", "settings.json"}};
+  for (const auto& [script, named] : cases) {
+    const Outcome outcome = Run(script);
+    EXPECT_NE(outcome.status, 0) << script;
+    EXPECT_THAT(outcome.errors, HasSubstr(named));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+  }
+}
+
+TEST_F(Programs, TheCommandLineWinsOverTheDataFolderAndThatOverThePackage) {
+  WriteFile(data_dir.path() / "settings.json",
+            R"({"site": "folder", "server": "folder", "http_timeout": 3})");
+  const Settings settings =
+      ConfigFor({.data_dir = data_dir.path(), .settings = {{"server", "line"}}}).settings;
+  EXPECT_THAT(settings,
+              testing::IsSupersetOf(Settings{
+                  {"server", "line"}, {"site", "folder"}, {"http_timeout", "3"}, {"antialiasing", "4"}}));
+}
+
+TEST_F(Programs, AScriptGetsOneReplyForEachLineAndSurvivesItsMistakes) {
+  const Outcome outcome = Run("env -u DISPLAY $drive --size 854x480 --fps 30", R"({"do":"step","seconds":2}
+not json
+{"do":"dance"}
+{"do":"tap","x":"left"}
+{"do":"key","name":"No Such Key"}
+{"do":"drag","from":[9,9],"to":[9,99],"button":"right","hold":["Left Shift"]}
+{"do":"key","name":"Escape"}
+{"do":"step","seconds":1}
+{"do":"state"}
+{"do":"shot","file":"a.png"}
+{"do":"look"}
+{"do":"state"}
+)");
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  std::vector<json> replies;
+  std::string verdicts;
+  std::istringstream lines(outcome.output);
+  for (std::string line; std::getline(lines, line);)
+    verdicts += replies.emplace_back(json::parse(line))["ok"] ? '+' : '-';
+  ASSERT_EQ(verdicts, "+----+++++++") << outcome.output;
+
+  EXPECT_EQ(replies[0]["frames"], 60);
+  EXPECT_THAT(replies[2]["error"], HasSubstr("dance"));
+  EXPECT_EQ(DecodePicture(ReadFile(data_dir.path() / "a.png")).size, glm::ivec2(854, 480));
+  const json& stay = replies[10]["controls"].back();
+  EXPECT_EQ(stay["label"], "Stay");
+  EXPECT_TRUE(stay["enabled"]);
+  EXPECT_GT(stay["rect"][1], 240) << "counted from the top";
+  EXPECT_EQ(replies[11], replies[8]) << "looking moves no time";
+  EXPECT_EQ(replies[11]["aborted_steps"], 0);
+  EXPECT_TRUE(replies[11]["match"].is_null());
+}
+
+TEST_F(Programs, TheWindowReactsToARealKeyAndARealClick) {
+  config.screen_size = {854, 480};
+  Start();
+  Key("Escape");
+  Step(1);
+  const glm::ivec2 quit = WaitForControl("Quit").rect.Centre();
+
+  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "854x480x24", "-nolisten", "tcp"});
+  const std::string number = display.ReadLine();
+  ASSERT_FALSE(number.empty());
+  // Nothing but a click on Quit ends the game with success.
+  const Outcome outcome = Run(fmt::format(R"(
+    export DISPLAY=:{} ALSOFT_DRIVERS=null
+    unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+    timeout -s KILL 120 $tevra --size 854x480 &
+    while kill -0 $! 2>/dev/null; do xdotool mousemove {} {} key Escape sleep 0.5 click 1 sleep 0.5; done
+    wait $!)",
+                                          number, quit.x, quit.y));
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+}  // namespace
+}  // namespace tevra
