@@ -91,13 +91,23 @@ class Onlooker {
         covers_, [&](const auto& cover) { return cover.first > index && cover.second.Contains(pixel); });
   }
 
+  /// A line that is cut short by the edge of a panel ends there.
+  Area Uncovered(size_t index, Area line) const {
+    for (const auto& [place, cover] : covers_) {
+      if (place <= index || line.Within(cover).IsEmpty()) continue;
+      if (cover.min.x > line.Centre().x) line.max.x = cover.min.x;
+      if (cover.max.x < line.Centre().x) line.min.x = cover.max.x;
+    }
+    return line;
+  }
+
   void LookAtText(size_t index, View& view) const {
     const UiNode& node = *nodes_[index];
     Text* text = VisibleText(node);
     if (!text) return;
     const Area area = node.transform.Bounds(text->InkArea(node.size)).Within(node.clip);
     if (area.IsEmpty() || IsCoveredAfter(index, area.Centre())) return;
-    view.texts.push_back({text->PlainText(), FromTopLeft(area),
+    view.texts.push_back({text->PlainText(), FromTopLeft(Uncovered(index, area)),
                           text->FittedSize(node.size) * glm::length(node.transform.axes[1])});
   }
 
