@@ -27,8 +27,8 @@ const StageStyle& StyleOf(int stage) {
        0.255f,
        {"Harbor Bowl", "Prairie Bowl", "Lantern Bowl", "Canyon Bowl", "Timber Bowl", "Summit Bowl",
         "Comet Bowl", "Glacier Bowl"}},
-      {72, 0.29f, {"Granite Bowl", "Horizon Bowl", "Monsoon Bowl", "Beacon Bowl"}},
-      {96, 0.33f, {"Crown Bowl", "Laurel Bowl"}},
+      {84, 0.3f, {"Granite Bowl", "Horizon Bowl", "Monsoon Bowl", "Beacon Bowl"}},
+      {132, 0.35f, {"Crown Bowl", "Laurel Bowl"}},
       {0, 0.35f, {"Tevra Bowl"}},
   }};
   return styles.at(stage - kFirstStage);
@@ -37,6 +37,9 @@ const StageStyle& StyleOf(int stage) {
 constexpr float kFinalistAt = 0.395f;
 constexpr float kTrophyFrom = 0.425f;
 constexpr float kSlotGap = 4;
+constexpr float kLargestLogo = 96;
+constexpr float kLargestName = 38;
+constexpr float kTrimWidth = 4;
 constexpr float kSeatSize = 34;
 constexpr float kLineWidth = 2;
 
@@ -119,7 +122,7 @@ class HalfBuilder {
   }
 
   void AddSlot(Object& game, int slot) {
-    const float logo_size = style_.slot_height * 0.84f;
+    const float logo_size = std::min(style_.slot_height * 0.84f, kLargestLogo);
     const auto row =
         AddShape(game, Theme::kRaised, Theme::kControlRadius).Named("Slot").Height(style_.slot_height);
     row.Row(Theme::kGapSmall).Pad(Theme::kGapSmall, 0)->border = 1;
@@ -127,10 +130,13 @@ class HalfBuilder {
     auto& badge = row.Part<TeamBadge>();
     badge.ground = row;
     badge.logo = AddPicture(row).Size(logo_size, logo_size);
-    badge.name = AddHeading(row, "").FontSize(16 + style_.slot_height / 4).Grow();
+    badge.name = AddHeading(row, "").FontSize(std::min(16 + style_.slot_height / 4, kLargestName)).Grow();
+    const auto trim = AddShape(row, Theme::kGold, kTrimWidth).Size(kTrimWidth, style_.slot_height * 0.6f);
+    badge.trim = trim;
     if (!left_) {
       badge.name->align = kMiddleRight;
       badge.name->object().SetSiblingIndex(0);
+      trim.object().SetSiblingIndex(0);
       badge.logo->mirror = true;
     }
     badge.userMark = AddUserMark(row, Theme::kControlRadius);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kWidth = 720;
 constexpr float kPictureSize = 190;
+constexpr float kDimming = 0.86f;
 constexpr int kConfettiPieces = 70;
 
 /// A dialog with the team's logo, its name and a sentence. The picture, if any, stands beside the logo.
@@ -14,6 +15,7 @@ Dialog AddNotice(Object& parent, const char* name, const char* title, const std:
                  StandingsPage::Notice& notice) {
   const Dialog dialog = AddDialog(parent, name, title, kWidth);
   dialog.title.FontSize(64);
+  dialog.root->color.a = kDimming;
   const auto band = AddShape(dialog.body, Theme::kRaised, Theme::kRadius)
                         .Column(0)
                         .Pad(Theme::kGap, Theme::kGap, Theme::kGap, Theme::kGapSmall);

@@ -15,12 +15,13 @@ constexpr float kRowHeight = 52;
 constexpr float kCellSize = 28;
 constexpr float kCellGap = 12;
 
-// The widths of the table's columns. The opponent takes the rest.
-constexpr float kWeekWidth = 52;
-constexpr float kDateWidth = 100;
-constexpr float kTimeWidth = 88;
+// The widths of the table's columns. The opponent takes most of the rest.
+constexpr float kSpareShare = 0.06f;
+constexpr float kWeekWidth = 48;
+constexpr float kDateWidth = 92;
+constexpr float kTimeWidth = 76;
 constexpr float kLogoWidth = 44;
-constexpr float kPlaceWidth = 70;
+constexpr float kPlaceWidth = 60;
 constexpr float kOutcomeWidth = 22;
 constexpr float kScoreWidth = 80;
 
@@ -37,11 +38,11 @@ void BuildWeekRow(Object& object) {
 
   Edit(object).Height(kRowHeight).Row(kCellGap).Pad(Theme::kGap, 0);
   row.week = AddCell(object).Width(kWeekWidth).Align(kCentre);
-  row.date = AddCell(object).Width(kDateWidth);
-  row.time = AddCell(object, "7:00 PM").Width(kTimeWidth);
+  row.date = AddCell(object).Width(kDateWidth).Grow(kSpareShare);
+  row.time = AddCell(object, "7:00 PM").Width(kTimeWidth).Grow(kSpareShare);
   row.logo = AddPicture(AddNode(object).Width(kLogoWidth));
   row.opponent = AddCell(object).Grow();
-  row.place = AddCell(object).Width(kPlaceWidth);
+  row.place = AddCell(object).Width(kPlaceWidth).Grow(kSpareShare);
   row.outcome = AddCell(object).Width(kOutcomeWidth).Align(kCentre);
   row.resultText = AddCell(object).Width(kScoreWidth);
   row.scoutReportBtn = AddIconButton(object, "playbook").Named("ScoutReport").Hidden();
@@ -55,10 +56,10 @@ void AddColumnHeads(Object& table) {
     return AddOverline(heads, text).FontSize(20).Tint(Theme::kMuted);
   };
   add("Week").Width(kWeekWidth).Align(kCentre);
-  add("Date").Width(kDateWidth);
-  add("Time").Width(kTimeWidth);
+  add("Date").Width(kDateWidth).Grow(kSpareShare);
+  add("Time").Width(kTimeWidth).Grow(kSpareShare);
   add("Opponent").Grow();
-  add("Place").Width(kPlaceWidth);
+  add("Place").Width(kPlaceWidth).Grow(kSpareShare);
   add("Result").Width(kOutcomeWidth + kCellGap + kScoreWidth);
 }
 

@@ -81,7 +81,7 @@ void BuildSetUpScreen(const MenuParts& menu) {
 
   screen.body.Row(Theme::kGapLarge).Align(kBottom);
   const auto stage = AddNode(screen.body, "Stage").Grow();
-  AddStage(stage, menu.quarterback).Inset(0, 0, 0, kInstructionHeight);
+  AddStage(stage, menu.quarterback);
   AddInstructions(stage);
   AddChoices(screen.body, set_up);
 

@@ -4,8 +4,10 @@
 namespace tevra {
 
 Widget<Rect> AddStage(Object& parent, const Showpiece& quarterback) {
+  constexpr float kTallest = 680;
   const auto stage = AddNode(parent, "Stage");
-  quarterback.AddView(AddRow(stage).Align(kCentre));
+  const auto view = quarterback.AddView(stage).At(kBottom).Span(kBottom, kTop).MaxSize(0, kTallest);
+  view.Height(Theme::kGapLarge).Offset(0, -Theme::kGap);
   return stage;
 }
 

@@ -29,7 +29,9 @@ void TeamBadge::Show(const std::string& team) {
   if (name) name->text = team;
   if (logo) logo->SetPicture(row.logoSprite);
   if (helmet) helmet->SetPicture(row.helmetSprite);
-  if (ground) SetStripColor(*ground, ColorsOfTeam(row.nameOfTeam).primary);
+  const TeamColors colors = ColorsOfTeam(row.nameOfTeam);
+  if (ground) SetStripColor(*ground, colors.primary);
+  if (trim) trim->color = colors.secondary;
   if (division) division->text = row.districtInfo;
   if (userMark) userMark->SetActive(team == season.plTeam);
 }

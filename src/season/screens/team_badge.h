@@ -20,8 +20,9 @@ class TeamBadge : public Component {
   Ref<Text> name;
   Ref<Image> logo;
   Ref<Image> helmet;
-  /// Takes the team's colour.
+  /// These take the team's first and second colours.
   Ref<Image> ground;
+  Ref<Image> trim;
   Ref<Text> division;
   /// Shown only for the user's team.
   Ref<Object> userMark;
