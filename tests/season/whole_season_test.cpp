@@ -1,0 +1,204 @@
+#include "frame/final_game_flag.h"
+#include "frame/save_manager.h"
+#include "frame/string_constants.h"
+#include "platform/storage/settings_store.h"
+#include "season_test.h"
+
+namespace tevra {
+namespace {
+
+struct Campaign {
+  const char* name;
+  const char* level;
+  /// The level's longest name.
+  const char* team;
+  int weeks;
+  int games;
+  const char* first_stage;
+  const char* final_stage;
+};
+
+class EveryLevel : public SeasonTest, public testing::WithParamInterface<Campaign> {
+ protected:
+  void SetUp() override { StartSeason(GetParam().level, GetParam().team); }
+  void Look(const std::string& screen) { CheckLayout(fmt::format("season_{}_{}", GetParam().name, screen)); }
+};
+
+TEST_P(EveryLevel, AnUnbeatenSeasonWithARestartBeforeEveryGameEndsInTheTitle) {
+  const Campaign& campaign = GetParam();
+  EXPECT_FALSE(FindControl("Standings"));
+  for (int week = 1; week <= campaign.weeks; ++week) {
+    RestartSeason();
+    ASSERT_TRUE(Sees(fmt::format("Week {} of {}", week, campaign.weeks))) << DescribeScreen();
+    PlayWeek(true);
+    ExpectBalancedLeague();
+  }
+  EXPECT_EQ(std::tuple(User().win, User().lost, User().pointfor, User().pointagainst),
+            std::tuple(campaign.games, 0, 23 * campaign.games, 13 * campaign.games));
+  WaitFor("Four more wins");
+  Look("qualified");
+
+  for (int stage = kFirstStage; stage <= kFinalStage; ++stage) {
+    RestartSeason();
+    if (stage == kFirstStage) Tap("View Bracket");
+    Look(fmt::format("stage{}", stage));
+    EXPECT_EQ(Sees(campaign.first_stage), stage == kFirstStage);
+    EXPECT_EQ(Sees(campaign.final_stage), stage == kFinalStage);
+    EXPECT_EQ(Sees(" Bowl"), Season().Level() == SeasonLevel::Collegiate);
+    EXPECT_EQ(FinalGameFlag::IsFinalGame, stage == kFinalStage);
+    EXPECT_TRUE(CanTap("Play Ball"));
+    PlayStage(true);
+  }
+  Look("champions");
+  ExpectEnding("in the final");
+
+  Tap("End Season");
+  Settle();
+  Tap("Season");
+  WaitForControl("Level");
+}
+
+TEST_P(EveryLevel, APlayOffLossEndsTheSeason) {
+  PlayRegularSeason();
+  PlayStage(true);
+  PlayStage(true);
+  const std::string winner = Season().oppTeam;
+  PlayStage(false);
+  Look("knocked_out");
+  ExpectEnding("Knocked out 13-23 by " + winner);
+}
+
+TEST_P(EveryLevel, AWinlessTeamMissesThePlayOffs) {
+  for (const bool win : {false, false, false, false}) PlayWeek(win);
+  Look("schedule");
+  Tap("Standings");
+  WaitFor("Week 4 Games");
+  Look("standings");
+  EXPECT_TRUE(Sees(GetParam().team));
+  Tap("Back");
+  Settle();
+
+  PlayRegularSeason(GetParam().games);
+  Look("not_qualified");
+  ExpectEnding(fmt::format("You finished 0-{} and missed the play-offs", GetParam().games));
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, EveryLevel,
+                         testing::Values(Campaign{"Rookie", "Rookie", "SALAMANDERS HIGH", 10, 10,
+                                                  "DISTRICT CHAMPIONSHIP", "STATE CHAMPIONSHIP"},
+                                         Campaign{"Collegiate", "Collegiate", "BULLDOGS UNIVERSITY", 13, 12,
+                                                  "BOWL WEEK", "NATIONAL CHAMPIONSHIP"},
+                                         Campaign{"AllPro", "All Pro", "THE SALAMANDERS", 18, 17,
+                                                  "WILD CARD ROUND", "TEVRA CHAMPIONSHIP"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SeasonTest, AnAllProTeamWithAByePlaysFromTheSecondStage) {
+  // Whether a good season earns a bye depends on the other teams' luck.
+  for (config.seed = 1; config.seed == 1 || (Season().playOffMatchCnt != 2 && config.seed < 30);
+       ++config.seed) {
+    if (game) SaveDataManager::_Inst->DeleteSeasonModeSavedGame();
+    StartSeason("All Pro", "THE OWLS");
+    PlayRegularSeason(5);
+  }
+  WaitFor("a bye through the first round");
+  ASSERT_EQ(Season().playOffMatchCnt, 2);
+  ASSERT_EQ(Season().bracket().size(), 8);
+  ExpectBalancedLeague();
+  for (int stage = 2; stage <= kFinalStage; ++stage) {
+    RestartSeason();
+    PlayStage(true);
+  }
+  ExpectEnding("in the final");
+}
+
+TEST_F(SeasonTest, TheSetUpAsksForAViewAndTheTeamListShowsEachStadium) {
+  config.developer = false;
+  OpenMenu();
+  Tap("Season");
+  WaitFor(StringConstants::rookie_modeText);
+  EXPECT_FALSE(CanTap("Next"));
+  CheckLayout("season_set_up");
+  Tap("help");
+  CheckLayout("season_coach_panel");
+  Tap("Close");
+  Tap("Level");
+  Tap("Collegiate");
+  Tap("Camera view");
+  Tap("Helmet view");
+  CheckLayout("season_set_up_helmet");
+  EXPECT_EQ(Prefs().GetInt(StringConstants::SelectedCameraView, -1), 0);
+
+  Tap("Next");
+  WaitFor("SELECT COLLEGIATE TEAM");
+  ScrollTo("BULLDOGS UNIVERSITY", "Teams");
+  Tap("BULLDOGS UNIVERSITY");
+  CheckLayout("season_teams");
+  Tap("Stadium");
+  CheckLayout("season_stadium");
+  Tap("Back");
+  Tap("Back");
+  WaitFor(StringConstants::rookie_modeText);
+  Tap("Next");
+  WaitFor("SELECT ROOKIE TEAM");
+  Tap("Next");
+  WaitFor("Week 1 of 10");
+  EXPECT_FALSE(FindControl("Win") || FindControl("Lose") || FindControl("ScoutReport"));
+  CheckLayout("season_first_week");
+}
+
+TEST_F(SeasonTest, ANewSeasonShowsNothingOfTheOneBefore) {
+  StartSeason("Collegiate", "OWLS COLLEGE");
+  PlayRegularSeason();
+  PlayStage(false);
+  Tap("View Bracket");
+  Tap("Back");
+  Tap("Season");
+  Tap("New Season");
+  Tap("Camera view");
+  Tap("Helmet view");
+  Tap("Next");
+  Settle();
+  Tap("Next");
+  Settle();
+  PlayWeek(true);
+  Tap("Standings");
+  WaitFor("Week 1 Games");
+  EXPECT_FALSE(Sees("Game Over") || Sees("Bowl") || Sees("ATLANTIC")) << DescribeScreen();
+  Tap("Back");
+  Settle();
+  PlayRegularSeason();
+  Tap("View Bracket");
+  WaitForControl("Play Ball");
+  EXPECT_FALSE(Sees("Bowl") || FindControl("End Season")) << DescribeScreen();
+}
+
+TEST_F(SeasonTest, ASavedSeasonThatNoLongerFitsIsKeptUntilTheUserStartsAnother) {
+  StartSeason("Rookie", "OWLS HIGH");
+  PlayRegularSeason();
+  const SeasonModeSaveData sound = Record();
+  const std::function<void(SeasonModeSaveData&)> damages[] = {
+      [](auto& saved) { saved.teamName = "GONE HIGH"; },
+      [](auto& saved) { saved.saveMatchDataList.back().teamB = "GONE HIGH"; },
+      [](auto& saved) { saved.gameDifficultyType = 2; },
+      [](auto& saved) { saved.currWeek = 11; },
+      [](auto& saved) { saved.PlayoffTeamNumList.pop_back(); },
+      [](auto& saved) { saved.playOffLeftTeamsList.front() = "GONE HIGH"; },
+  };
+  for (const auto& damage : damages) {
+    SeasonModeSaveData saved = sound;
+    damage(saved);
+    ASSERT_TRUE(SaveDataManager::_Inst->SaveSeaonModeGame(saved));
+    OpenMenu();
+    Tap("Season");
+    WaitFor("no longer fits");
+    EXPECT_FALSE(FindControl("Continue"));
+    EXPECT_TRUE(Prefs().HasKey(StringConstants::SesonModeSaveGamePP));
+  }
+  CheckLayout("season_misfit");
+  Tap("New Season");
+  WaitForControl("Level");
+  EXPECT_FALSE(Prefs().HasKey(StringConstants::SesonModeSaveGamePP));
+}
+
+}  // namespace
+}  // namespace tevra
