@@ -1,3 +1,4 @@
+#include "frame/application_manager.h"
 #include "frontend/effects/fades.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
@@ -74,6 +75,12 @@ void AddLoadingBall(VersusScreen& versus, Object& screen) {
   versus.football = column;
 }
 
+/// A developer's switch: the match takes its teams' art from downloaded bundles.
+void AddBundleSwitch(Object& bar) {
+  const auto toggle = AddSwitch(bar, "Team bundles", [](bool on) { ApplicationManager::instance->ToggleDLC(on); });
+  toggle.Named("UseDLCToggle").Width(280)->SetSelected(ApplicationManager::instance && ApplicationManager::instance->UseDLC);
+}
+
 }  // namespace
 
 void BuildVersusScreen(const MenuParts& menu) {
@@ -92,6 +99,7 @@ void BuildVersusScreen(const MenuParts& menu) {
   const Screen screen =
       AddScreen(root, "Items", "Game Day", Calls(versus, &VersusScreen::OnBackButtonClick), "");
   versus.vsScreenItems = screen.root;
+  if (IsDeveloper()) AddBundleSwitch(screen.header.bar);
   AddTeams(menu.ui, versus, screen.body.Column());
   AddPrimaryButton(screen.body, "Continue", Calls(versus, &VersusScreen::OnContinueButtonClick))
       .Size(340, 72)
