@@ -77,8 +77,11 @@ void AddLoadingBall(VersusScreen& versus, Object& screen) {
 
 /// A developer's switch: the match takes its teams' art from downloaded bundles.
 void AddBundleSwitch(Object& bar) {
-  const auto toggle = AddSwitch(bar, "Team bundles", [](bool on) { ApplicationManager::instance->ToggleDLC(on); });
-  toggle.Named("UseDLCToggle").Width(280)->SetSelected(ApplicationManager::instance && ApplicationManager::instance->UseDLC);
+  const auto toggle =
+      AddSwitch(bar, "Team bundles", [](bool on) { ApplicationManager::instance->ToggleDLC(on); });
+  toggle.Named("UseDLCToggle")
+      .Width(280)
+      ->SetSelected(ApplicationManager::instance && ApplicationManager::instance->UseDLC);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parents[2]
-sys.path += [str(TOOLS / "art"), str(TOOLS / "art" / "common"), str(TOOLS / "content")]
+sys.path += [str(TOOLS / "art" / "common"), str(TOOLS / "content")]
 
 import numpy as np
 from PIL import Image
