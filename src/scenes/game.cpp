@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "scenes/coachroom/coach_room.h"
 #include "scenes/field/field.h"
 #include "scenes/match/match.h"
 #include "scenes/menu/menu.h"
@@ -12,6 +13,7 @@ void RegisterGame() {
   RegisterField();
   RegisterMenu();
   RegisterSeason();
+  RegisterCoachRoom();
 }
 
 }  // namespace tevra

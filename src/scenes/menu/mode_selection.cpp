@@ -3,6 +3,7 @@
 #include "frontend/settings_screen.h"
 #include "frontend/tutorial.h"
 #include "frontend/ui_manager.h"
+#include "scenes/coachroom/coach_room.h"
 #include "scenes/menu/menu.h"
 
 namespace tevra {
@@ -65,6 +66,7 @@ void AddTopBar(const MenuParts& menu, Object& screen) {
   AddPicture(bar, "UI/Logo").Named("Logo").Size(307, 96);
   menu.ui.LogInUserText = AddBoldLabel(AddNode(bar, "Greeting").Grow(), "").Align(kMiddleRight).Hidden();
   menu.ui.LogInUserText->rich = false;
+  BuildTutorialVideo(bar);
   menu.ui.LogInButton = AddButton(
       bar, "Log In", [] { LoadingScreen::instance->loginPanel->SetActive(true); }, "user");
   AddIconButton(bar, "settings", [] {

@@ -73,7 +73,6 @@ void BuildSetUpScreen(const MenuParts& menu) {
   set_up.seasonModeScreenBG->object().SetSiblingIndex(0);
 
   set_up.HomeButton = GiveBackButton(screen.header, Calls(set_up, &SetUp::OnHomeButtonClicked));
-  AddRow(screen.header.bar).Named("TutorialSlot");
   AddButton(screen.header.bar, "Coach Room", Calls(set_up, &SetUp::OnVirtualCoachButtonClicked), "video");
   AddIconButton(screen.header.bar, "help", Calls(set_up, &SetUp::OnVirtualCoachPanelOpenButton));
   set_up.settingsButton =

@@ -55,7 +55,7 @@ def bake_lesson(family, with_video):
     return {
         "ProductID": key,
         "level": LEVEL_NAMES[lesson.level],
-        "seconds": round(seconds),
+        "seconds": int(seconds),
         "thumbnail": f"CoachRoom/Thumbnails/{key}",
         "voice": f"CoachRoom/Introductions/{key}",
         "introduction": bake_introduction(family),
