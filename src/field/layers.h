@@ -12,6 +12,8 @@ inline constexpr int kRoutePositionerLayer = 9;
 inline constexpr int kTriggerLayer = 10;
 /// Stands, crowd and sky, which the big screen's cameras leave out.
 inline constexpr int kSceneryLayer = 11;
+/// The line of scrimmage and the first-down line, which a cut-scene leaves out.
+inline constexpr int kSeriesLinesLayer = 12;
 
 inline constexpr uint32_t kMarkerLayers = 1u << kMarkerLayer | 1u << kRoutePositionerLayer;
 /// What a camera of the match sees.

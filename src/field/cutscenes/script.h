@@ -60,6 +60,8 @@ struct CutSceneScript {
     TEVRA_JSON_FIELDS(offence, role, build, cues, path)
   };
 
+  float Length() const { return shots.at(shots.size() - 1).keys.back().at(0); }
+
   std::vector<Signal> signals;
   Vec3 kick_spot{};  ///< From where the match's ball is kicked.
   std::vector<Shot> shots;

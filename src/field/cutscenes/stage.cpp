@@ -32,7 +32,7 @@ void CutSceneStage::OnCreate() {
 }
 
 void CutSceneStage::Schedule(Timeline& timeline) {
-  const float length = script_->shots.back().keys.back().at(0);
+  const float length = script_->Length();
   timeline.AddCurve(0, length, [this](float time) { Show(time); });
   for (size_t i = 0; i < players.size(); ++i) {
     for (const CutSceneScript::Cue& cue : script_->players.at(i).cues) {
@@ -51,7 +51,8 @@ void CutSceneStage::Show(float time) {
   PlaceBall(time);
   const auto& shot = Current(script_->shots, time, [](const auto& any) { return any.keys.at(0).at(0); });
   Film(shot, time);
-  Trace(shot.tracer, time);
+  // A scene may stay on after its end, and the line must not hang in the air.
+  Trace(shot.tracer && time < script_->Length(), time);
 }
 
 void CutSceneStage::PlacePlayers(float time) {

@@ -25,8 +25,8 @@ constexpr float kShortestPunt = 10;
 constexpr float kPuntClimbSeconds = 1.7f;
 
 constexpr float kTumble = -14;  // Radians a second, end over end.
-/// The net behind the posts, which keeps the ball out of the stands.
-constexpr float kNet = 66;
+/// The net behind the posts. It is close, so that the ball is not seen to drift across an upright beyond it.
+constexpr float kNet = 63;
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void AddProps(CutSceneStage& stage) {
   stage.tracer->color = kTracerColor;
   stage.camera = stage.floor->CreateChild("CutSceneCamera").Add<Camera>();
   stage.camera->priority = kCameraPriority;
-  stage.camera->layers = kMatchLayers;
+  stage.camera->layers = kMatchLayers & ~(1u << kSeriesLinesLayer);
 }
 
 Template CutSceneTemplate(const std::string& name) {

@@ -63,6 +63,7 @@ Object& BuildFieldLines() {
         Material{
             .shader = Shader::Unlit, .color = color, .blend = Blend::Transparent, .layer = kFieldLineLayer});
   }
+  lines.SetLayerOfTree(kSeriesLinesLayer);
   lines.SetActive(false);
   return lines;
 }

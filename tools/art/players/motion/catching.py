@@ -76,6 +76,13 @@ def _field_kick():
                   0.8: cradled.but(head=(4,))}).stepping()
 
 
+def _take_a_knee():
+    holding = _secured(READY).feet(0.22, 0.18, stagger=0.18)
+    kneeling = holding.but(hips=(0, 0.57, -0.25), pelvis=(12,), chest=(6,), rfoot=(0.18, 0, -0.68, 80))
+    kneeling = kneeling.reaching(left=(-0.22, 0.72, 0.1), palms=(0, -1, 0))
+    return keyed({0: holding, 0.5: kneeling, 0.9: kneeling.but(head=(0, -20))}).stepping(right=[(0.02, 0.34)])
+
+
 def _fair_catch():
     def waving(x):
         return AWAITING_KICK.but(rhand=(x, 2.2, 0.1), relbow=(1, 0, 0), rpalm=(0, 0, 1))
@@ -87,7 +94,7 @@ def _fair_catch():
 def clips():
     return {"CatchFacing": _facing(), "CatchLeft": _over_left_shoulder(), "CatchRight": _over_right_shoulder(),
             "CatchJumpLeft": _leaping_left(), "CatchJumpRight": _still_right_handed(_leaping_left()),
-            "Carry": held(STANDING.but(**TUCKED)), "Scoop": _scoop(), "Bobble": _bobble(),
+            "Carry": held(STANDING.but(**TUCKED)), "TakeAKnee": _take_a_knee(), "Scoop": _scoop(), "Bobble": _bobble(),
             "AwaitKick": breathing(AWAITING_KICK, 1.2), "FieldKick": _field_kick(), "FairCatch": _fair_catch(),
             "RunWithBall": striding(replace(RUN, speed=7.0, period=0.56, duty=0.24, lift=0.5)).overlaid(
                 {0: STANDING.but(**TUCKED)}, tuple(TUCKED))}
