@@ -9,6 +9,8 @@
 namespace tevra {
 namespace {
 
+constexpr double kEaseOffSeconds = 0.3;
+
 State_Machine_AI& QuarterbackDriver() { return *RigOf(QuarterbackModel()).state_Machine_AI; }
 
 class MatchField : public FieldPort {
@@ -97,9 +99,25 @@ void Whistle::OnEnable() {
   Listen(PlayerMovement_AI::ON_Ball_Drop, &Whistle::OnSnapTaken);
   Listen(PlayerMovement_AI::QBSacked, &Whistle::OnDown);
   Listen(CollisionDetectionScript::BallCarrierTackled, &Whistle::OnDown);
+  Listen(GameController::IncompletePass, &Whistle::Blow);
+  Listen(GameController::TouchDownDone, &Whistle::Blow);
   Listen(GameController::GameResumed, &Whistle::OnResumed);
   Listen(GameController::ResetValues, &Whistle::Disarm);
   Listen(GameController::PlayStartEvent, &Whistle::Disarm);
+}
+
+void Whistle::OnDown() {
+  Blow();
+  Match().OnPlayStop();
+}
+
+void Whistle::Blow() {
+  for (const Ref<Object>& team : {Match().OffencePlayerParent, Match().DefencePlayerParent}) {
+    for (Object* player : team->Children()) {
+      Animator& animator = *RigOf(*player).animator;
+      animator.CallAfter(kEaseOffSeconds, [&animator] { animator.SetTrigger("Whistle"); });
+    }
+  }
 }
 
 void Whistle::OnResumed() {

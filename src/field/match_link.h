@@ -21,7 +21,9 @@ class Whistle : public Component {
  private:
   void OnEnable() override;
   void OnSnapTaken() { Match().StartQuarterTimerAfterEnd(); }
-  void OnDown() { Match().OnPlayStop(); }
+  void OnDown();
+  /// Shortly after the end of a play the blocks break up.
+  void Blow();
   void OnResumed();
   void Disarm() { deadline_.Stop(); }
   void EndOverduePlay();

@@ -6,6 +6,7 @@
 #include "frame/game_modes.h"
 #include "frame/string_constants.h"
 #include "match/field_port.h"
+#include "match/match_clocks.h"
 #include "match/play_caller.h"
 #include "match/question/answer_clock.h"
 #include "platform/storage/settings_store.h"
@@ -28,7 +29,7 @@ void SetSituation(GameController& match, const PlayCall& call) {
   const std::array across{-kSideline, kSideline, 0.0f};
   Port<FieldPort>().SetBallPos(kRight * across.at(static_cast<size_t>(call.hash)));
   match.SetBallPos();
-  match.StartQuarterTimer();
+  TimerManager::instance->ResetTimer();
 
   GameModes::Instance().SelectedDiffcultyLevel = call.level;
   if (GameModes::Instance().SelectedView() != call.view) {

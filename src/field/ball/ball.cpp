@@ -106,7 +106,7 @@ Routine Ball::TrajectoryForCatch() {
     FlyTo(flight.Advance(hands, DeltaTime()));
     pass.fakeGravityValue = flight.Speed();
     const float distance = Distance(object().Position(), hands);
-    if (thrown) StartCatchIfNear(distance);
+    if (thrown) StartCatchIfNear(flight, distance);
     if (thrown && distance < kArrival) break;
     co_await NextFrame();
   }
@@ -124,10 +124,13 @@ void Ball::FlyTo(Vec3 point) {
   object().SetRotation(LookRotation(step) * FromEuler({0, 0, spiral}));
 }
 
-void Ball::StartCatchIfNear(float distance) {
+void Ball::StartCatchIfNear(PassFlight& flight, float distance) {
   if (BallCatchCalled) return;
-  const float reach = StateMachineAIManager::ClipRow(*PreSelectedCatch).CatchData.DistanceCheck;
-  if (distance >= reach * currentTrajectoryDetails.fakeGravityValue / kTableBallSpeed) return;
+  const float reaching_seconds =
+      StateMachineAIManager::ClipRow(*PreSelectedCatch).CatchData.DistanceCheck / kTableBallSpeed;
+  if (distance >= reaching_seconds * flight.Speed()) return;
+  // The clip starts in this very frame, and takes the ball after the flight has had its step.
+  flight.MeetHandsIn(reaching_seconds - 2 * DeltaTime());
   Catcher().playerMovement_AI->CatchFun();
   BallCatchCalled = true;
 }

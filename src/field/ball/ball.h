@@ -8,6 +8,7 @@
 namespace tevra {
 
 class AllPlayerScriptRef;
+class PassFlight;
 
 /// The pass that is in the air, or was last.
 struct TrajectoryDetails {
@@ -45,6 +46,8 @@ class Ball : public Component {
 
   RigidBody& Body() const { return *object().Get<RigidBody>(); }
 
+  bool IsPassInAir() const { return flight_.IsRunning(); }
+
   void SetBallParent(Object& ParentTransForm, Object& PlayerTransForm);
   /// Also ends a pass that is still in the air.
   void UnparentMe();
@@ -68,7 +71,7 @@ class Ball : public Component {
   void OnEnable() override;
   Routine TrajectoryForCatch();
   void FlyTo(Vec3 point);
-  void StartCatchIfNear(float distance);
+  void StartCatchIfNear(PassFlight& flight, float distance);
   void Drop();
 
   RoutineHandle flight_;

@@ -6,6 +6,8 @@ namespace tevra {
 namespace {
 
 constexpr float kShortestPass = 0.05f;
+/// The share of its speed that a ball keeps while it waits for the hands.
+constexpr float kSlowestFinish = 0.7f;
 // The lead grows with the square of the catcher's step, which is always taken over a frame this long.
 constexpr float kLeadFrameSeconds = 1.0f / 60;
 
@@ -45,7 +47,12 @@ Vec3 PassFlight::Advance(Vec3 hands, float seconds) {
   const float length = std::max(Distance(release_, hands), kShortestPass);
   const float flown = Distance(release_, base_);
   speed_ = tuning_.speed * length / first_length_;
-  const float step = speed_ * seconds;
+  float step = speed_ * seconds;
+  if (seconds_left_ && seconds > 0) {
+    step =
+        std::max(kSlowestFinish * step, Distance(base_, hands) * seconds / std::max(*seconds_left_, seconds));
+    *seconds_left_ -= seconds;
+  }
   const Vec3 movement = seconds > 0 ? (hands - last_hands_) * (kLeadFrameSeconds / seconds) : Vec3{};
   last_hands_ = hands;
   if (Distance(base_, hands) <= step) return base_ = hands;

@@ -31,6 +31,8 @@ class PassFlight {
 
   /// Flies on toward where the hands are now, and gives the ball's new place. The ball always gets there.
   Vec3 Advance(Vec3 hands, float seconds);
+  /// From now on the ball is timed to meet the hands as they close, that many seconds from now.
+  void MeetHandsIn(float seconds) { seconds_left_ = seconds; }
   float Speed() const { return speed_; }
 
  private:
@@ -41,6 +43,7 @@ class PassFlight {
   Vec3 last_hands_;
   float first_length_;
   float speed_;
+  std::optional<float> seconds_left_;
 };
 
 }  // namespace tevra

@@ -95,13 +95,15 @@ Routine CollisionDetectionScript::Approach(Ref<AllPlayerScriptRef> carrier) {
   // From here this routine moves him, and no older run may send his agent again.
   playerMovement_->StopRoutines();
   HoldAgent(Rig());
-  while (DistanceTo(*carrier->MyChild) > kContactDistance && !IsBeingTackled(*carrier) && IsBallLive()) {
+  const auto is_short = [&] { return DistanceTo(*carrier->MyChild) > kContactDistance; };
+  for (bool short_of_him = is_short(); short_of_him; co_await NextFrame()) {
+    if (IsBeingTackled(*carrier) || !IsBallLive()) co_return;
     const Vec3 target = carrier->MyChild->Position();
     const float getting_away = glm::dot(carrier->stride->Velocity(), Normalized(target - Position()));
-    StepToward(object(), target,
-               std::clamp(kApproachSpeed + getting_away, kApproachSpeed, kFastestApproach) * DeltaTime());
+    const float speed = std::clamp(kApproachSpeed + getting_away, kApproachSpeed, kFastestApproach);
+    StepToward(object(), target, speed * DeltaTime());
     FaceLevel(object(), target);
-    if (DistanceTo(*carrier->MyChild) > kContactDistance) co_await NextFrame();
+    short_of_him = is_short();
   }
 }
 

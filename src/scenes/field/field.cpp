@@ -2,6 +2,7 @@
 
 #include "field/ball/ball.h"
 #include "field/ball/ball_triggers.h"
+#include "field/ball/pass_trail.h"
 #include "field/behaviour/director.h"
 #include "field/cameras/play_camera.h"
 #include "field/cutscenes/cut_scene_port.h"
@@ -94,14 +95,14 @@ Object& BuildPlayCamera(Object& ball) {
   camera.TempTransform->SetLocalPose(rig.LocalPose());
   camera.InitialPosition = {6, 8};
   // From the press box a shot only sets the zoom. A point far below the ball tightens it from either side.
-  camera.CaughtBall = {-20, 0};
-  camera.PlayerTackeld = {-50, 0};
-  camera.Fumble = {-30, 0};
+  camera.CaughtBall = {-35, 0};
+  camera.PlayerTackeld = {-70, 0};
+  camera.Fumble = {-50, 0};
   camera.BallThrown_helmetView = {8, 20};
-  camera.CaughtBall_helmetView = {6, 15};
-  camera.PlayerTackeld_helmetView = {4, 10};
+  camera.CaughtBall_helmetView = {7, 13};
+  camera.PlayerTackeld_helmetView = {7, 8};
   camera.Fumble_helmetView = {5, 12};
-  camera.FollowSpeedMultiplier = 3;
+  camera.FollowSpeedMultiplier = 5;
   return rig;
 }
 
@@ -137,6 +138,7 @@ Ball& BuildBall(Vec3 position) {
   ball.projectileAngle = 17;
   ball.fakeGravity = 20;
   ball.smartTrajectorySens = 200;
+  object.Add<PassTrail>();
   return ball;
 }
 

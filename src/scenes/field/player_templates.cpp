@@ -18,7 +18,7 @@ constexpr float kRunOffRoom = 3;
 Agent& AddAgent(Object& model) {
   Agent& agent = model.Add<Agent>();
   agent.speed = 0;
-  agent.acceleration = 12;
+  agent.acceleration = 9;
   agent.angular_speed = 540;
   agent.ground = {kSideline + kRunOffRoom, kEndLine + kRunOffRoom};
   return agent;

@@ -18,7 +18,7 @@ _TACKLING = ["Dive"] + [pair[0] for number, pair in _TACKLES.items() if number >
 _GROUNDED = [*_TACKLING, *_TACKLED, "Sack", "Sacked", "GetUpAfterSack", "CelebrateSack", "GetUpFaceDown", "GetUpSide",
              "GetUpFaceUp", "GetUpAndTurn"]
 _CENTRE_STANCES = (3, 7, 8, 9)
-_UNDER_CENTRE = 6
+_THREE_POINT, _UNDER_CENTRE = 5, 6
 
 _DROPS = ["Drop3", "Drop5", "Drop7", "DropPlayAction"]
 _THROWS = ["ThrowQuick", "Throw", "ThrowDeep", "ThrowBullet"]
@@ -53,7 +53,8 @@ _BLENDS = {
     "Block": _blend("IsOffence", {0: "BlockDefence", 1: "BlockOffence"}),
     "Stance": _blend("WhichStance", {0: _blend("RandomStances", {i: f"StanceDefence{i}" for i in range(5)}),
                                      1: "StanceBack", 2: "StanceReceiver", 3: "StanceCentre", 4: "StanceShotgun",
-                                     5: "StanceThreePoint", _UNDER_CENTRE: "StanceUnderCentre", 7: "StanceCentre"}),
+                                     _THREE_POINT: "StanceThreePoint",
+                                     _UNDER_CENTRE: "StanceUnderCentre", 7: "StanceCentre"}),
 }
 
 
@@ -122,7 +123,10 @@ def player():
         _on("StartShuffel", "Backpedal", 0.25, only=["Move", "Stance", "Creep"]),
         _on("StopShuffel", "Move", 0.35, only=["Backpedal"]),
         _on("Turn180Left", "CutLeft", 0.15, only=["Move"]), _on("Turn180Right", "CutRight", 0.15, only=["Move"]),
-        _after(["CutLeft", "CutRight"], "Move", 0.15, 0.85), _on("Block", "Block", 0.25, unless=_GROUNDED),
+        _after(["CutLeft", "CutRight"], "Move", 0.15, 0.85),
+        _on("Block", "BlockPunch", 0.1, unless=_GROUNDED, IsOffence=1, WhichStance=_THREE_POINT),
+        _after(["BlockPunch"], "Block", 0.15), _on("Block", "Block", 0.25, unless=_GROUNDED),
+        _on("Whistle", "Move", 0.6, only=["Block", "PassSet"]),
         _on("BreakBlock", "BreakBlock", 0.1, IsOffence=0), _on("BreakBlock", "BlockBeaten", 0.1, IsOffence=1),
         _after(["BreakBlock", "BlockBeaten"], "Move", 0.15, 0.9),
         *(_on("Catch", clip, 0.1, unless=_GROUNDED, WhichCatch=number) for number, clip in _CATCHES.items()),

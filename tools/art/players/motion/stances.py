@@ -70,5 +70,7 @@ def clips():
             "StanceMan": breathing(_PRESS).swaying(2, hands=(0, 0.015, 0.02)), "StanceZone": breathing(_OFF),
             "Snap": _snap().raising(CenterPlayerBallDrop=0.1), "PassSet": chopping(PASS_SET),
             "BlockOffence": _block(_ANCHORED, 0), "BlockDefence": _block(_DRIVING, 0.5),
+            # The event doubles a lineman's retreat, which bends the line into a pocket.
+            "BlockPunch": keyed({0: PASS_SET, 0.2: _ANCHORED}).raising(StartMoveBlockOffence=0.15),
             "BreakBlock": _swim_move().raising(BrokeBlock=0.25), "BlockBeaten": _beaten(),
             "Ready": cycle(1.2, {0: READY}).swaying(2, hips=(0, 0.012))}

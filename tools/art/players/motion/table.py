@@ -44,7 +44,6 @@ _AGENT_SPEEDS = {"RunTrigger": 5.0, "JogTrigger": 3.8, "SlowRunning": 3.8, "Walk
 _CONTACT_POINTS = {"TackleFront": (0, 0, 0.05), "TackleHigh": (0, 0, 0.1), "TackleLow": (0, 0, -0.25),
                    "TackleLeft": (0, 0, 0.05), "TackleRight": (0.05, 0, 0)}
 _REFERENCE_BALL_SPEED = 15  # a catch distance is stated for a ball of this speed
-_CHASING_SHARE = {"CatchLeft": 0.8, "CatchRight": 0.8}  # the ball gains more slowly on a man who runs from it
 
 
 def _vector(values):
@@ -55,7 +54,7 @@ def _catch_data(name, clip):
     if "AfterCatchFinish" not in clip.events:
         return {"Pos": _vector((0, 0, 0)), "DistanceCheck": 0}
     hands = place_of(solve(clip.channels), "BallHold", clip.frame_at(BALL_ARRIVES))
-    distance = BALL_ARRIVES * _REFERENCE_BALL_SPEED * _CHASING_SHARE.get(name, 1)
+    distance = BALL_ARRIVES * _REFERENCE_BALL_SPEED
     return {"Pos": _vector(hands), "DistanceCheck": round(distance, 2)}
 
 
