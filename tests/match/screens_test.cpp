@@ -1,0 +1,99 @@
+#include "match/match_test.h"
+#include "match/menus/coin_toss.h"
+
+namespace tevra {
+namespace {
+
+class MatchScreens : public MatchTest {
+ protected:
+  void Check(const std::string& name) {
+    Step(0.4);
+    CheckLayout("match_" + name);
+  }
+};
+
+TEST_F(MatchScreens, OnePlay) {
+  KickOff();
+  Check("books");
+  Tap("3 Step");
+  Check("plays");
+  Tap("STICK");
+  Check("formations");
+  Tap("PlayItem");
+  WaitFor("Swipe up");
+  Check("swipe");
+  SwipeUp();
+  WaitFor("What is the Coverage ?");
+  Check("question");
+  EXPECT_GE(FindControl("Answer")->rect.min.y, 720 * 0.76f);
+  EXPECT_FALSE(Sees("Correct Ans:-"));
+
+  AnswerFor(EventState::Incomplete);
+  Check("answered");
+  EXPECT_TRUE(Sees("Incorrect Answer"));
+  EXPECT_TRUE(Sees("Your Response time is"));
+  EXPECT_FALSE(Sees("Negtive Event"));
+  WaitFor("Incomplete", 25);
+  Check("referee");
+  Continue();
+  RunPlay(EventState::Complete);
+  Check("game_cast");
+  Tap("Pause");
+  Check("pause");
+  Tap("Save");
+  Check("confirmation");
+}
+
+TEST_F(MatchScreens, FourthDownAndTheBreaks) {
+  KickOff();
+  Situate(3, 8, 5);
+  RunPlay(EventState::Sack);
+  Check("sack");
+  Continue();
+  Check("punt_offer");
+  Tap("PuntYes");
+  WaitForReport();
+  Check("punt");
+  Continue();
+  Check("opponent_drive");
+
+  LeaveSeconds(0);
+  Clocks().ResumeTime();
+  WaitFor("End of Quarter 1");
+  Check("quarter");
+  Continue();
+  Match().QuarterTimerEnd();
+  Check("half_time");
+  EXPECT_TRUE(Sees("QB YOU NEED HELP WITH UNDERSTANDING"));
+  Continue();
+  MatchPlayer(*game).PlayUntil([] { return CanTap("3 Step"); });
+  Situate(3, 8, 20);
+  RunPlay(EventState::Sack);
+  Check("second_half");
+  Situate(4, 3, 20);
+  Continue();
+  Check("field_goal_offer");
+}
+
+TEST_F(MatchScreens, TheTossIsCalledAndDecidesNothing) {
+  config.developer = true;
+  KickOff();
+  Tap("Tools");
+  Shot("match_developer");
+  Tap("Toss");
+  Tap("Tools");
+  Check("toss");
+  Tap("Heads");
+  Match().TossPause(false);
+  EXPECT_EQ(TimeScale(), 0);
+  Check("toss_result");
+
+  const bool won = Match().TossPanel->Get<Toss>()->tossOutcome == EnumData::Toss_Sides::HEADS;
+  EXPECT_NE(Sees("You lost the toss"), won);
+  Tap(won ? "Defence" : "OK");
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_TRUE(CanTap("3 Step"));
+}
+
+}  // namespace
+}  // namespace tevra
