@@ -50,7 +50,7 @@ struct GameCastScreens {
   Ref<PauseMenuScript> pause_menu;
   Ref<Object> CurrentDriveContainer;
   Template DrivePrefab;
-  Ref<Text> GamecastBottomText;
+  Ref<Text> drive_heading, GamecastBottomText;
 
   /// The little field. The user's goal line is at the right until the teams change ends.
   Ref<Object> GameCastGround, ArrowParent;

@@ -28,6 +28,8 @@ class PlayManger : public Component {
   void OnPlaysClick(const std::string& PlayName);
   void OnCloseButtonClick();
   void OnPlaySelectionPanelChange(const std::string& text, bool isShowClose);
+  /// The picture of the play's first formation for the ball's hash mark. Empty when it has none.
+  static std::string DiagramOf(const PlayBooksData::Play& play);
   void ResetPlayLayout() { PlaysParent->DestroyChildren(); }
 
   // Look-ups in the main playbook. Each gives a position, or -1.
@@ -87,6 +89,7 @@ class PlayManger : public Component {
   void Update() override;
 
   static PlayBooksData& Playbook();
+  static int DiagramForBall(const PlayBooksData::PlayData& formation);
   /// Null when the main playbook does not hold the chosen book and play.
   const PlayBooksData::Play* OpenPlay() const;
   void OpenBook(EnumData::typeOfPlays book);

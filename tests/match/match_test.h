@@ -10,6 +10,16 @@
 
 namespace tevra {
 
+/// Stands in for the season controller, and keeps the results that it is given.
+class SeasonRecorder : public SeasonPort {
+ public:
+  SeasonMatchState* State() override { return &state; }
+  void GameEnd(int user, int opponent, bool /*realMatch*/) override { results.emplace_back(user, opponent); }
+
+  SeasonMatchState state{.currWeek = 4};
+  std::vector<std::pair<int, int>> results;
+};
+
 /// The match scene, played by taps. A test sets the situation up directly where playing to it would take long.
 class MatchTest : public GameTest {
  protected:
@@ -21,6 +31,22 @@ class MatchTest : public GameTest {
     Start(GameController::kSceneName);
     ReachPicker();
   }
+  /// Opens the match as the menu would. SavedGame resumes what is stored.
+  void Enter(GameModeEnum mode, EnumData::typesOfDifficulty level = EnumData::typesOfDifficulty::Rookie) {
+    Start(GameController::kSceneName);
+    Plug<SeasonPort>(std::make_unique<SeasonRecorder>());
+    if (!Service<Scenes>().Has("MainMenu(UI)")) Service<Scenes>().Register("MainMenu(UI)", 0, [] {});  // TEMP
+    ApplicationManager& application = Object::Create("Application").Add<ApplicationManager>();
+    application.GameMode = mode;
+    GameModes::Instance().SelectedDiffcultyLevel = level;
+    const auto teams = MatchTables().teamData.OfLevel(level);
+    application.plTeamQmode = Season().state.plTeam = teams.at(0)->nameOfTeam;
+    application.oppTeamQmode = Season().state.oppTeam = teams.at(1)->nameOfTeam;
+    Service<Scenes>().Load(GameController::kSceneName);
+    Step(0.1);
+  }
+  static SeasonRecorder& Season() { return static_cast<SeasonRecorder&>(Port<SeasonPort>()); }
+
   void ReachPicker() {
     Tap("Skip Intro");
     WaitForControl("3 Step", 30);
@@ -62,6 +88,18 @@ class MatchTest : public GameTest {
   void RunPlay(EventState outcome) {
     ReachQuestion();
     AnswerFor(outcome);
+    WaitForReport();
+  }
+  /// A completed pass that is carried into the end zone.
+  void ScoreTouchdown() {
+    ReachQuestion();
+    AnswerFor(EventState::Complete);
+    CarryBallTo(52);
+  }
+  void CarryBallTo(float z) {
+    WaitUntil([] { return *GameController::IsBallCaught; });
+    Port<FieldPort>().UnparentBall();
+    Port<FieldPort>().SetBallPos({0, 1, z});
     WaitForReport();
   }
   void Continue() {

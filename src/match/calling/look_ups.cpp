@@ -34,9 +34,18 @@ int PlayManger::GetIndexInFomationHashData(const std::vector<PlayBooksData::Hash
 int PlayManger::ModifyFormationPlay(const std::string& /*_playName*/, int _index) const {
   const PlayBooksData::Play* play = OpenPlay();
   if (!play || _index >= std::ssize(play->formationPlayData)) return -1;
+  return DiagramForBall(play->formationPlayData[_index]);
+}
+
+int PlayManger::DiagramForBall(const PlayBooksData::PlayData& formation) {
   const BallHashPos hash = GameController::Instance->_ballHashPos;
-  return GetIndexInFomationHashData(play->formationPlayData[_index].hashDats,
+  return GetIndexInFomationHashData(formation.hashDats,
                                     NameOf(hash == BallHashPos::MIDDLE ? BallHashPos::LEFTHASHMARK : hash));
+}
+
+std::string PlayManger::DiagramOf(const PlayBooksData::Play& play) {
+  const int diagram = play.formationPlayData.empty() ? -1 : DiagramForBall(play.formationPlayData.front());
+  return diagram < 0 ? "" : play.formationPlayData.front().hashDats[diagram].PlayImage;
 }
 
 int PlayManger::GetLevelsIndexInPlaySelection(const std::string& level) {

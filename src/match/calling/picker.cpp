@@ -74,8 +74,10 @@ void PlayManger::PlayListProcessing(const std::vector<PlayBooksData::Play>& Play
   const bool on_left_hash = GameController::Instance->_ballHashPos == BallHashPos::LEFTHASHMARK;
   for (const PlayBooksData::Play& play : PlayList) {
     // The same concept, run to the other side.
-    AddItem(*PlaysParent, PrefabTypeEnums::PLAY, play.Name,
-            on_left_hash && play.Name == "LOU" ? "RAY" : play.Name);
+    const std::string label = on_left_hash && play.Name == "LOU" ? "RAY" : play.Name;
+    Image& thumbnail = *AddItem(*PlaysParent, PrefabTypeEnums::PLAY, play.Name, label).thumbnail;
+    thumbnail.SetPicture(DiagramOf(play));
+    thumbnail.object().SetActive(thumbnail.texture != nullptr);
   }
 }
 

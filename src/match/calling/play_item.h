@@ -16,6 +16,8 @@ class PlayPrefabScirpt : public Component {
   Ref<Text> Name;
   Ref<Image> PlayImage;
   Ref<Object> PlayImageBack;
+  /// A small diagram beside the name of a play.
+  Ref<Image> thumbnail;
 };
 
 }  // namespace tevra

@@ -115,14 +115,13 @@ void GameController::AssignAiDatainGameCast() {
 
 void GameController::RedrawGameCast() {
   ListDrive(IsAiPlaying ? CurrentDriveString_AI : CurrentDriveString);
-  if (IsAiPlaying || CurrentDriveString.empty()) {
-    GamecastBottomText->text = kSummaryHeading;
-    HideSeriesLines();
-  }
+  if (IsAiPlaying || CurrentDriveString.empty()) HideSeriesLines();
+  if (!IsAiPlaying && CurrentDriveString.empty()) GamecastBottomText->text = kSummaryHeading;
   if (!IsAiPlaying && CurrentEvent != EventState::KickoffReturn) DrawSeriesLines();
 }
 
 void GameController::ListDrive(const std::vector<std::string>& lines) {
+  drive_heading->text = "Current drive: " + (IsAiPlaying ? AI_TeamName : PlayerTeamName);
   CurrentDriveContainer->DestroyChildren();
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
     Instantiate(DrivePrefab, CurrentDriveContainer).GetBelow<Text>()->text = *line;

@@ -24,7 +24,7 @@ void GameController::DrawSeriesLines() {
   const int start = IsAiPlaying ? -AI_YardvalOnFirstDown : YardvalOnFirstDown;
   draw(*GameCastLine, IsAiPlaying ? -AI_CurrentYardLine : CurrentYardLine);
   draw(*GameCastInitialLine, start);
-  draw(*GameCastFinalLine, IsAiPlaying ? start - kYardsToGain : start + YardsToGoVal);
+  draw(*GameCastFinalLine, IsAiPlaying ? start - kYardsToGain : start + kYardsToGain);
 }
 
 void GameController::HideSeriesLines() {

@@ -40,7 +40,7 @@ void BuildGameCast(GameController& match) {
   BuildMiniField(column, match);
 
   const auto drive = AddPanel(column, "Drive").Grow().Column(Theme::kGapSmall).Pad(Theme::kGap, 12);
-  AddOverline(drive, "Current drive");
+  match.drive_heading = AddOverline(drive, "");
   match.CurrentDriveContainer = AddScrollList(drive, "DriveLines", Theme::kGapTiny).Grow()->content;
   match.DrivePrefab = BuildDriveLine;
   AddFoot(column, match);

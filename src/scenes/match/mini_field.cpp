@@ -79,7 +79,6 @@ void BuildPuntArc(Object& mark) {
     const float share = 1.0f * i / kSegments;
     arc->points.emplace_back(share, 4 * kPeak * share * (1 - share));
   }
-  AddIcon(arc, "football", 24).At(kBottomLeft, kCentre, {});
 }
 
 void AddHead(Object& panel) {

@@ -20,12 +20,9 @@ constexpr std::array<BookCard, 4> kBookCards{{
     {"Play Action", "Fake the run, then throw", &PlayManger::OnPlayActionStepPlaybookClick},
 }};
 
-/// The diagram of the book's first play, if it has one.
 std::string CoverOfBook(size_t book) {
   const auto& plays = ClassReferencesData::instance->playBooksData().playBooks.at(book).plays;
-  if (plays.empty() || plays[0].formationPlayData.empty()) return "";
-  const auto& diagrams = plays[0].formationPlayData[0].hashDats;
-  return diagrams.empty() ? "" : diagrams[0].PlayImage;
+  return plays.empty() ? "" : PlayManger::DiagramOf(plays.front());
 }
 
 void AddBookCard(Object& grid, GameController& match, PlayManger& caller, size_t book) {
@@ -79,8 +76,10 @@ void BuildPlayItem(Object& item) {
   script.PlayImageBack = frame;
   script.PlayImage = AddPicture(frame);
   script.PlayImage->radius = Theme::kControlRadius;
-  // Under a diagram the name is given little height, and is set smaller to fit.
-  script.Name = AddHeading(tile, "").FontSize(46).Align(kCentre).Height(32).Grow();
+  const auto row = AddRow(tile, 12).MinSize(0, 36);
+  script.thumbnail = AddPicture(row).Size(200, 125).Hidden();
+  script.thumbnail->radius = Theme::kControlRadius;
+  script.Name = AddHeading(row, "").FontSize(34).Align(kCentre).Wrap().Grow();
 }
 
 }  // namespace tevra

@@ -48,7 +48,8 @@ void BuildAnswerButton(Object& option) {
   button->silent = true;
   script._myOptionText = button.object().GetBelow<Text>();
   script.initialColor = Theme::kWhite;
-  script.outline = AddShape(button, Theme::kClear, Theme::kControlRadius).Floating().Hidden();
+  script.outline = AddShape(button, Theme::kNight, Theme::kControlRadius).Floating().Hidden();
+  script.outline->object().SetSiblingIndex(0);
   script.outline->border = 3;
 }
 

@@ -1,0 +1,186 @@
+// The turns of a match at which a down, the ball or the screen could be lost.
+#include "match/match_test.h"
+
+namespace tevra {
+namespace {
+
+using enum EnumData::EventState;
+
+class MatchFlow : public MatchTest {
+ protected:
+  MatchFlow() { KickOff(); }
+
+  static std::pair<int, int> DownAndSpot() { return {Match().CurrentDown, Match().CurrentYardLine}; }
+  void RunOutQuarter() {
+    LeaveSeconds(-1);
+    Clocks().ResumeTime();
+    Step(1.1);
+  }
+};
+
+TEST_F(MatchFlow, APlayMovesTheDownOnce) {
+  Situate(1, 10, 0);
+  RunPlay(Fumble);
+  const int spot = Match().PersonalFoul ? -15 : -10;
+  EXPECT_EQ(DownAndSpot(), std::pair(1, spot));
+  Continue();
+
+  // Going on at once after an incomplete pass must not bring its referee, or its game cast, back.
+  RunPlay(Incomplete);
+  Continue();
+  Step(6);
+  EXPECT_TRUE(CanTap("3 Step"));
+  EXPECT_EQ(DownAndSpot(), std::pair(2, spot));
+
+  RunOutQuarter();
+  EXPECT_TRUE(Sees("End of Quarter 1"));
+  Continue();
+  EXPECT_EQ(DownAndSpot(), std::pair(2, spot));
+  EXPECT_EQ(Match().CurrentDriveString.size(), 2u);
+}
+
+TEST_F(MatchFlow, AQuarterThatEndsDuringAPlayWaitsForIt) {
+  ReachQuestion();
+  RunOutQuarter();
+  AnswerFor(Incomplete);
+  WaitFor("End of Quarter 1", 25);
+  Step(10);
+  Continue();
+  EXPECT_EQ(Match().CurrentQuarter, 2);
+  EXPECT_EQ(Match().CurrentDown, 2);
+  EXPECT_TRUE(Sees("12:00"));
+
+  Continue();
+  ReachQuestion();
+  EXPECT_GT(Clocks().matchCountdownTimer, 1);
+}
+
+TEST_F(MatchFlow, ATimeoutCallsOffThePlayAtAnyMoment) {
+  Situate(2, 7, 10);
+  const std::function<void()> moments[] = {
+      [&] { LineUp(); },
+      [&] { ReachQuestion(); },
+      [&] { ReachQuestion(), AnswerFor(Intercept); },
+      [&] { ReachQuestion(), AnswerFor(Intercept), WaitUntil([] { return *GameController::HasBallThrown; }); },
+  };
+  for (const auto& reach_moment : moments) {
+    Match().TimeoutVal = 3;
+    reach_moment();
+    Tap("Timeout");
+    const double clock = Clocks().matchCountdownTimer;
+    Step(10);
+    EXPECT_EQ(Match().TimeoutVal, 2);
+    EXPECT_EQ(Clocks().matchCountdownTimer, clock);
+    EXPECT_FALSE(GameController::IsPaused);
+    EXPECT_LT(Distance(BallPosition(), {0, 0.225f, 10}), 0.01f);
+    Continue();
+    ASSERT_TRUE(CanTap("3 Step"));
+    EXPECT_EQ(DownAndSpot(), std::pair(2, 10));
+  }
+}
+
+TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
+  ReachQuestion();
+  Tap("Pause");
+  Step(20);
+  EXPECT_EQ(Match().TotalPassesThrowed, 0);
+  EXPECT_FALSE(CanTap("Answer") || CanTap("Continue"));
+  Tap("Resume");
+  AnswerFor(Sack);
+
+  // The play ends while the menu, and so the game cast behind it, is on its way in.
+  WaitUntil([] { return !GameController::IsPaused; });
+  Tap("Pause");
+  Match().OnPlayStop();
+  Step(1);
+  Tap("Resume");
+  WaitFor("yard Loss, Sack");
+  EXPECT_EQ(Match().CurrentDown, 2);
+}
+
+TEST_F(MatchFlow, DelayOfGameCostsFiveYardsAndTheSnap) {
+  LineUp();
+  WaitFor("Delay Of Game", 40);
+  SwipeUp();
+  EXPECT_FALSE(Match().BallSnapped);
+  WaitForReport();
+  EXPECT_TRUE(Sees("1st Down, 5 yard Loss, Delay of Game"));
+  Step(37);
+  EXPECT_EQ(DownAndSpot(), std::pair(1, -30));
+  EXPECT_EQ(Match().YardsToGoVal, 20);
+}
+
+TEST_F(MatchFlow, APuntCannotBeWaitedAway) {
+  Situate(3, 10, -20);
+  RunPlay(Incomplete);
+  Continue();
+  Tap("PuntYes");
+  WaitForReport();
+  Step(80);
+  Continue();
+  EXPECT_TRUE(Match().IsAiPlaying);
+  EXPECT_EQ(Match().AI_CurrentYardLine, 20 - Match().RandomPuntYardVal);
+}
+
+TEST_F(MatchFlow, ATouchdownLeadsToTheExtraPointAndTheKickOff) {
+  Situate(4, 10, 0);
+  ScoreTouchdown();
+  EXPECT_TRUE(Sees("TouchDown ,KNIGHTS HIGH's score is 6"));
+  Continue();
+  WaitFor("Field Goal attempt good, KNIGHTS HIGH 7", 30);
+  Continue();
+  WaitForReport();
+  Continue();
+  EXPECT_EQ(Match().AI_CurrentYardLine, -25);
+  EXPECT_EQ(Match().PlayerTeamScore, 7);
+}
+
+TEST_F(MatchFlow, TheUserKeepsTheBallAfterAnInterceptionIsReturned) {
+  ReachQuestion();
+  AnswerFor(TouchdownIntercept);
+  CarryBallTo(-52);
+  EXPECT_EQ(Match().AI_TeamScore, 7);
+  EXPECT_EQ(Match().TotalInterception, 1);
+  Continue();
+  Tap("Timeout");
+  Continue();
+  EXPECT_TRUE(CanTap("3 Step"));
+  EXPECT_EQ(DownAndSpot(), std::pair(1, -25));
+}
+
+TEST_F(MatchFlow, AKickOffDueAtHalfTimeIsDropped) {
+  Match().CurrentQuarter = 2;
+  Situate(2, 10, 0);
+  LeaveSeconds(29);
+  RunPlay(Incomplete);
+  Continue();
+  Tap("FieldGoalYes");
+  RunOutQuarter();
+  WaitFor("HALFTIME STATS", 30);
+  EXPECT_EQ(Match().PlayerTeamScore, 3);
+  Continue();
+  WaitForReport();
+  EXPECT_EQ(Match().AI_CurrentYardLine, -20);
+
+  MatchPlayer(*game).PlayUntil([] { return CanTap("3 Step"); });
+  RunPlay(Incomplete);
+  Continue();
+  EXPECT_TRUE(CanTap("3 Step"));
+}
+
+TEST_F(MatchFlow, AnExtraPointThatTiesTheMatchIsStillFollowedByItsKickOff) {
+  Match().CurrentQuarter = 4;
+  Match().AI_TeamScore = 7;
+  ScoreTouchdown();
+  RunOutQuarter();
+  Continue();
+  WaitFor("END GAME STATS", 30);
+  Continue();
+  EXPECT_TRUE(Sees("Overtime") && Sees("10:00"));
+  EXPECT_EQ(Match().TimeoutVal, 2);
+  Continue();
+  WaitFor("Kick Off returned, touchback", 30);
+}
+
+}  // namespace
+}  // namespace tevra

@@ -1,0 +1,91 @@
+#include "match/match_test.h"
+#include "platform/json/json.h"
+#include "support/full_disk.h"
+
+namespace tevra {
+namespace {
+
+using enum EnumData::EventState;
+
+class SavedMatch : public MatchTest {
+ protected:
+  SavedMatch() {
+    Enter(GameModeEnum::SeasonMode, EnumData::typesOfDifficulty::AllPro);
+    ReachPicker();
+  }
+
+  void SaveAndResume() {
+    MatchPlayer(*game).SaveAndLeave();
+    WaitForScene("MainMenu(UI)");
+    Enter(GameModeEnum::SavedGame);
+  }
+};
+
+TEST_F(SavedMatch, ComesBackAsItWas) {
+  Match().CurrentQuarter = 3;
+  Match().IsGoingLeft = false;
+  Match().PlayerTeamScore = 10;
+  Situate(2, 6, 12);
+  RunPlay(Incomplete);
+  const GameData saved = Match().Snapshot();
+  SaveAndResume();
+  EXPECT_EQ(ToJson(Match().Snapshot()), ToJson(saved));
+  EXPECT_TRUE(Sees("2nd Down, incomplete pass"));
+  EXPECT_NEAR(Match().CurrentSelectedStadium->Yaw(), 180, 0.1);
+  Continue();
+  EXPECT_TRUE(CanTap("3 Step"));
+}
+
+TEST_F(SavedMatch, CountsAPlayThatHasEndedAndNoneThatHasNot) {
+  ReachQuestion();
+  AnswerFor(Intercept);
+  SaveAndResume();
+  Continue();
+  EXPECT_EQ(Match().CurrentDown, 1);
+
+  ReachQuestion();
+  AnswerFor(Sack);
+  WaitUntil([] { return !GameController::IsGamePlaying; }, 25);
+  SaveAndResume();
+  EXPECT_EQ(Match().CurrentDown, 2);
+  EXPECT_TRUE(Sees("yard Loss, Sack"));
+}
+
+TEST_F(SavedMatch, NeverRepeatsWhatTheOpponentHasDone) {
+  ReachQuestion();
+  AnswerFor(TouchdownIntercept);
+  CarryBallTo(-52);
+  SaveAndResume();
+  Continue();
+  EXPECT_TRUE(CanTap("3 Step"));
+  EXPECT_EQ(Match().PlayerTeamScore, 0);
+
+  // This drive also uses up the quarter, which must not be played again either.
+  Situate(4, 10, 0);
+  RunPlay(Incomplete);
+  LeaveSeconds(5);
+  Continue();
+  const std::pair after_drive{Match().AI_TeamScore, Match().CurrentYardLine};
+  SaveAndResume();
+  EXPECT_TRUE(Sees("End of Quarter 1"));
+  Continue();
+  Continue();
+  EXPECT_TRUE(CanTap("3 Step"));
+  EXPECT_EQ(std::pair(Match().AI_TeamScore, Match().CurrentYardLine), after_drive);
+  EXPECT_EQ(Match().CurrentDown, 1);
+}
+
+TEST_F(SavedMatch, StaysOpenWhenTheDiskIsFull) {
+  {
+    const FullDisk full;
+    MatchPlayer(*game).SaveAndLeave();
+  }
+  EXPECT_TRUE(Sees("could not be saved"));
+  EXPECT_EQ(Season().state.currWeek, 4);
+  Tap("OK");
+  Tap("Resume");
+  WaitForControl("3 Step");
+}
+
+}  // namespace
+}  // namespace tevra
