@@ -35,7 +35,6 @@ class MatchTest : public GameTest {
   void Enter(GameModeEnum mode, EnumData::typesOfDifficulty level = EnumData::typesOfDifficulty::Rookie) {
     Start(GameController::kSceneName);
     Plug<SeasonPort>(std::make_unique<SeasonRecorder>());
-    if (!Service<Scenes>().Has("MainMenu(UI)")) Service<Scenes>().Register("MainMenu(UI)", 0, [] {});  // TEMP
     ApplicationManager& application = Object::Create("Application").Add<ApplicationManager>();
     application.GameMode = mode;
     GameModes::Instance().SelectedDiffcultyLevel = level;

@@ -166,6 +166,7 @@ void GameController::OnPlayStop() {
 }
 
 void GameController::DestroyPlayer() {
+  play_start_.Stop();
   TheField().UnparentBall();
   TheField().DetachCameraTarget();
   OffencePlayerParent->DestroyChildren();
@@ -174,7 +175,7 @@ void GameController::DestroyPlayer() {
 }
 
 void GameController::ClearField() {
-  for (RoutineHandle* routine : {&play_start_, &referee_, &notice_, &game_cast_}) routine->Stop();
+  for (RoutineHandle* routine : {&referee_, &notice_, &game_cast_}) routine->Stop();
   LogicTimerManagement::Instance->Cancel();
   PositiveNegativeEventCalculator::Instance->Cancel();
   IsGamePlaying = false;
