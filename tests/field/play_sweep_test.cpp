@@ -7,6 +7,7 @@
 #include "field/match_link.h"
 #include "support/game_test.h"
 #include "support/play_stage.h"
+#include "support/sweep.h"
 
 namespace tevra {
 namespace {
@@ -17,11 +18,6 @@ constexpr int kPlaysPerRate = 48;
 constexpr double kLongestAfterAnswer = 25;
 constexpr std::array kOutcomes{Complete, Sack,      Complete, Incomplete,
                                Complete, Intercept, Fumble,   TouchdownIntercept};
-
-int SweepSize() {
-  const char* multiplier = std::getenv("TEVRA_SWEEP");
-  return kPlaysPerRate * (multiplier ? std::atoi(multiplier) : 1);
-}
 
 double Mean(const std::vector<int>& values) {
   return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
@@ -140,7 +136,7 @@ TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
   Random random(GetParam());
   double longest = 0;
 
-  for (int i = 0; i < SweepSize(); ++i) {
+  for (int i = 0; i < SweepSize(kPlaysPerRate); ++i) {
     const PlayCall call = PlayStage::DrawCall(random);
     const EventState outcome = kOutcomes[i % kOutcomes.size()];
     SCOPED_TRACE(fmt::format("play {}: {}, {}", i, Describe(call), NameOf(outcome)));
@@ -162,8 +158,9 @@ TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
   const int overdue = Whistle::overdue_plays;
   fmt::print(
       "{} plays: {} overdue, {} aborted steps, mean gain {:.1f}, mean sack loss {:.1f}, longest {:.1f} s\n",
-      SweepSize(), overdue, game->engine().aborted_steps, Mean(gains), Mean(sack_losses), longest);
-  EXPECT_LT(overdue * 500, SweepSize());
+      SweepSize(kPlaysPerRate), overdue, game->engine().aborted_steps, Mean(gains), Mean(sack_losses),
+      longest);
+  EXPECT_LT(overdue * 500, SweepSize(kPlaysPerRate));
   EXPECT_LT(longest, kLongestAfterAnswer);
   EXPECT_THAT(Mean(gains), testing::AllOf(testing::Ge(8), testing::Le(20)));
   EXPECT_THAT(Mean(sack_losses), testing::AllOf(testing::Ge(4), testing::Le(12)));

@@ -61,7 +61,9 @@ TEST_F(MatchFlow, ATimeoutCallsOffThePlayAtAnyMoment) {
       [&] { LineUp(); },
       [&] { ReachQuestion(); },
       [&] { ReachQuestion(), AnswerFor(Intercept); },
-      [&] { ReachQuestion(), AnswerFor(Intercept), WaitUntil([] { return *GameController::HasBallThrown; }); },
+      [&] {
+        ReachQuestion(), AnswerFor(Intercept), WaitUntil([] { return *GameController::HasBallThrown; });
+      },
   };
   for (const auto& reach_moment : moments) {
     Match().TimeoutVal = 3;

@@ -20,7 +20,8 @@ class SeasonRecorder : public SeasonPort {
   std::vector<std::pair<int, int>> results;
 };
 
-/// The match scene, played by taps. A test sets the situation up directly where playing to it would take long.
+/// The match scene, played by taps. A test sets the situation up directly where playing to it would take
+/// long.
 class MatchTest : public GameTest {
  protected:
   static GameController& Match() { return *GameController::Instance; }
@@ -60,7 +61,9 @@ class MatchTest : public GameTest {
     Match().SetBallPos();
     Match().SetScoreBarValues();
   }
-  static void LeaveSeconds(int seconds) { Clocks().matchCountdownTimer = Clocks().totalTimeInSeconds - seconds; }
+  static void LeaveSeconds(int seconds) {
+    Clocks().matchCountdownTimer = Clocks().totalTimeInSeconds - seconds;
+  }
 
   void LineUp() {
     Tap("3 Step");

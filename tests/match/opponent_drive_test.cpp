@@ -46,12 +46,12 @@ TEST(OpponentDrive, IsDrawnByHalfScoreAndClock) {
   const struct {
     int quarter, user_score, seconds_left;
     EnumData::typeOfAiEvents event;
-  } cases[] = {{1, 7, 5, Punt},  {2, 7, 61, Punt},        {2, 7, 60, Stalled}, {3, 7, 5, Fumble},
+  } cases[] = {{1, 7, 5, Punt},         {2, 7, 61, Punt},    {2, 7, 60, Stalled},    {3, 7, 5, Fumble},
                {3, 0, 5, Interception}, {4, 0, 60, Stalled}, {5, 0, 5, Interception}};
   platform::Random random;
   for (const auto& start : cases) {
-    const DriveResult result =
-        SettleDrive(drives, {"OWLS", 0, start.quarter, start.user_score, 0, 1.0 * start.seconds_left}, random);
+    const DriveResult result = SettleDrive(
+        drives, {"OWLS", 0, start.quarter, start.user_score, 0, 1.0 * start.seconds_left}, random);
     EXPECT_EQ(result.event, start.event) << start.quarter << " " << start.seconds_left;
     EXPECT_EQ(result.lines[2] == "OWLS drive stalled. End of Quarter", start.event == Stalled);
   }

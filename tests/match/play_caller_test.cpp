@@ -37,7 +37,8 @@ class PlayCaller : public MatchTest {
   }
   static void PutBallOn(BallHashPos hash) {
     Match()._ballHashPos = hash;
-    Match()._xLastValueOfball = std::array{Match().LeftHashMarkLinePos, Match().RightHashMarkLinePos, 0.0f}[int(hash)];
+    Match()._xLastValueOfball =
+        std::array{Match().LeftHashMarkLinePos, Match().RightHashMarkLinePos, 0.0f}[int(hash)];
     // The one outcome after which the ball keeps its hash mark.
     Match().CurrentEvent = EventState::Incomplete;
   }
@@ -51,8 +52,9 @@ class PlaybookSweep : public PlayCaller, public testing::WithParamInterface<type
     auto& table = MatchTables().playSelectionData.at(Level());
     const int condition = PlayManger::PlayConditionIndex();
     if (PlayManger::isEndZone()) return table.ConditionPlayEndZoneAlgo.at(condition).coverDataForPlayAlgo;
-    const WeightedFamilies* found = FamiliesAgainst(
-        table.ConditionPlayAlgo.at(condition), {Caller().SelectedBook, Caller().CurrentSelectedPlay, formation.id, ""});
+    const WeightedFamilies* found =
+        FamiliesAgainst(table.ConditionPlayAlgo.at(condition),
+                        {Caller().SelectedBook, Caller().CurrentSelectedPlay, formation.id, ""});
     if (!found) throw std::runtime_error("No list for " + formation.id);
     return const_cast<WeightedFamilies&>(*found);
   }
@@ -80,7 +82,8 @@ class PlaybookSweep : public PlayCaller, public testing::WithParamInterface<type
     const QuestionData& question = QuestionAnswerManager::Instance->CurrentQuesData;
     ASSERT_FALSE(log.Contains("Random Cover")) << formation.id << " against " << family;
     ASSERT_EQ(question.CorrentAnswer, family);
-    ASSERT_TRUE(Contains(Replaced(coverage, "OFF-MAN", "OFF MAN"), Replaced(family, "ER ", "-") + "-")) << coverage;
+    ASSERT_TRUE(Contains(Replaced(coverage, "OFF-MAN", "OFF MAN"), Replaced(family, "ER ", "-") + "-"))
+        << coverage;
     ASSERT_EQ(std::set(question.AllOptions.begin(), question.AllOptions.end()).size(), 4u);
     // Putting both teams on the field is slow, so only a share of the picks go that far.
     if (picks_++ % std::max(1, 53 / SweepSize(1)) == 0) CheckLineUp(formation);
@@ -88,11 +91,13 @@ class PlaybookSweep : public PlayCaller, public testing::WithParamInterface<type
 
   void CheckLineUp(const Item& formation) {
     ASSERT_TRUE(Caller().OnFormationPlayClick(formation.id, formation.label));
-    for (const auto& [team, side] : {std::pair{Match().OffencePlayerParent, -1}, {Match().DefencePlayerParent, 1}}) {
+    for (const auto& [team, side] :
+         {std::pair{Match().OffencePlayerParent, -1}, {Match().DefencePlayerParent, 1}}) {
       ASSERT_EQ(team->ChildCount(), 11);
       for (const Object* player : team->Children()) {
         const Vec3 spot = player->Position();
-        ASSERT_TRUE(std::abs(spot.x) < kSideline && std::abs(spot.z) < kEndLine && (spot.z - BallPosition().z) * side > 0)
+        ASSERT_TRUE(std::abs(spot.x) < kSideline && std::abs(spot.z) < kEndLine &&
+                    (spot.z - BallPosition().z) * side > 0)
             << formation.id << " against " << Caller().SelectedCoverName << ": a player at " << ToString(spot)
             << " with the ball at " << ToString(BallPosition());
       }
@@ -103,7 +108,8 @@ class PlaybookSweep : public PlayCaller, public testing::WithParamInterface<type
   }
 
   void CheckPlay(const std::string& play) {
-    for (const BallHashPos hash : {BallHashPos::LEFTHASHMARK, BallHashPos::RIGHTHASHMARK, BallHashPos::MIDDLE}) {
+    for (const BallHashPos hash :
+         {BallHashPos::LEFTHASHMARK, BallHashPos::RIGHTHASHMARK, BallHashPos::MIDDLE}) {
       PutBallOn(hash);
       Caller().OnPlaysClick(play);
       const std::vector<Item> formations = Listed();
@@ -144,7 +150,8 @@ TEST_F(PlayCaller, CopesWithAnUntidyPlaybook) {
   EXPECT_TRUE(std::ranges::is_sorted(Listed(), {}, &Item::id));
 
   const int lou = Caller().GetIndexInPlayList("LOU");
-  auto& formations = ClassReferencesData::instance->playBooksData_plays().playBooks[0].plays[lou].formationPlayData;
+  auto& formations =
+      ClassReferencesData::instance->playBooksData_plays().playBooks[0].plays[lou].formationPlayData;
   formations.resize(4);
   formations[1].hashDats = formations[0].hashDats;
   formations[2].Name = "DICE LT LOU";

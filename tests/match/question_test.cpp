@@ -19,7 +19,8 @@ TEST(CoverageChoice, GoesByTheSituationAndTheDraw) {
   for (const auto& [yard_line, band] : {std::pair{36, 0}, {40, 0}, {41, 1}, {45, 1}, {46, 2}, {50, 2}}) {
     EXPECT_EQ(RedZoneBand(yard_line), band) << yard_line;
   }
-  for (const auto& [down, to_go, condition] : {std::tuple{2, 8, 0}, {2, 7, 1}, {4, 6, 2}, {4, 5, 3}, {0, 1, 0}}) {
+  for (const auto& [down, to_go, condition] :
+       {std::tuple{2, 8, 0}, {2, 7, 1}, {4, 6, 2}, {4, 5, 3}, {0, 1, 0}}) {
     EXPECT_EQ(DownAndDistanceCondition(down, to_go), condition) << down << " and " << to_go;
   }
   const WeightedFamilies families{{"A", 50}, {"never", 0}, {"B", 30}, {"C", 19}};
@@ -49,8 +50,8 @@ TEST(CoverageChoice, ReadsTheFormationFromItsName) {
 
 TEST(CoverageChoice, KeepsToTheFamilyTheHashMarkAndTheFormation) {
   std::vector<PlayBooksData::Coverage> coverages;
-  for (const char* name : {"COV-2-DICE L-M-HASH", "COV-2-DICE R-HASH", "COV-2 MAN-DICE R-HASH", "COV-2-TREY R-HASH",
-                           "OFF-MAN-TREY R-HASH"}) {
+  for (const char* name : {"COV-2-DICE L-M-HASH", "COV-2-DICE R-HASH", "COV-2 MAN-DICE R-HASH",
+                           "COV-2-TREY R-HASH", "OFF-MAN-TREY R-HASH"}) {
     coverages.emplace_back().Name = name;
   }
   const auto candidates = [&](const char* family, const char* formation, BallHashPos hash, bool red_zone) {
@@ -77,13 +78,14 @@ TEST(Outcome, RewardsARightAnswerByItsTime) {
     float milliseconds;
     int down, yard_line, draw;
     const char* reward;
-  } cases[] = {{Rookie, 3400, 1, 0, 7, "ONE"},       {Rookie, 3400, 1, 0, 8, "TD_PASS"},
-               {Rookie, 3500, 1, 0, 9, "TWO"},       {AllPro, 1600, 2, 0, 0, "THREE"},
-               {AllPro, 2000, 3, 0, 0, "FOUR"},      {Collegiate, 4000, 4, 26, 0, "FIVE"},
-               {Collegiate, 4000, 4, -5, 0, "SIX"},  {Collegiate, 4000, 4, -4, 0, "SEVEN"},
+  } cases[] = {{Rookie, 3400, 1, 0, 7, "ONE"},      {Rookie, 3400, 1, 0, 8, "TD_PASS"},
+               {Rookie, 3500, 1, 0, 9, "TWO"},      {AllPro, 1600, 2, 0, 0, "THREE"},
+               {AllPro, 2000, 3, 0, 0, "FOUR"},     {Collegiate, 4000, 4, 26, 0, "FIVE"},
+               {Collegiate, 4000, 4, -5, 0, "SIX"}, {Collegiate, 4000, 4, -4, 0, "SEVEN"},
                {AllPro, 3000, 0, 0, 0, "THREE"}};
   for (const auto& answer : cases) {
-    EXPECT_EQ(RewardFor(answer.milliseconds, ResponseBandsOf(answer.level), answer.down, answer.yard_line, answer.draw),
+    EXPECT_EQ(RewardFor(answer.milliseconds, ResponseBandsOf(answer.level), answer.down, answer.yard_line,
+                        answer.draw),
               answer.reward);
   }
 }

@@ -1,7 +1,7 @@
+#include "match/rules/series.h"
 #include "match/rules/continue_decision.h"
 #include "match/rules/kicks.h"
 #include "match/rules/resume_point.h"
-#include "match/rules/series.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,11 @@ TEST(Series, KeepsTheBallOnTheField) {
 TEST(FieldGoal, ChanceGoesByRangeAndPressure) {
   const struct {
     int yard_line, quarter, seconds_left, chance;
-  } cases[] = {{-1, 1, 100, 0}, {0, 2, 25, 100}, {10, 1, 5, 30}, {11, 3, 5, 75},
+  } cases[] = {{-1, 1, 100, 0}, {0, 2, 25, 100}, {10, 1, 5, 30},  {11, 3, 5, 75},
                {5, 2, 31, 30},  {5, 2, 30, 50},  {49, 4, 30, 65}, {30, 5, 10, 65}};
   for (const auto& kick : cases) {
-    EXPECT_EQ(FieldGoalChance(kick.yard_line, kick.quarter, kick.seconds_left), kick.chance) << kick.yard_line;
+    EXPECT_EQ(FieldGoalChance(kick.yard_line, kick.quarter, kick.seconds_left), kick.chance)
+        << kick.yard_line;
   }
 }
 

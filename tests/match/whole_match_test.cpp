@@ -12,7 +12,10 @@ using EnumData::typesOfDifficulty;
 class Referee {
  public:
   void Watch(const GameController& match) {
-    happened.insert(match.CurrentEvent);
+    if (match.IsFairCatchPunt) happened.insert("punt");
+    if (match.CalculateKickoffReturn) happened.insert("field goal");
+    if (match.TimeoutVal < 2) happened.insert("timeouts");
+    if (match.RefreePopupText->text.starts_with("Delay Of Game")) happened.insert("delay of game");
     if (match.BallSnapped && !was_snapped_) {
       EXPECT_LE(match.CurrentDown, 4);
       EXPECT_LE(std::abs(match.CurrentYardLine), 49);
@@ -25,7 +28,7 @@ class Referee {
     quarter = match.CurrentQuarter;
   }
 
-  std::set<EventState> happened;
+  std::set<std::string> happened;
   std::pair<int, int> score;
   int quarter = 1;
 
@@ -45,7 +48,8 @@ class WholeMatch : public MatchTest, public testing::WithParamInterface<typesOfD
   void PlayOneMatch() {
     Enter(GameModeEnum::QuickGame, GetParam());
     Prefs().SetInt(StringConstants::SelectedCameraView, config.seed % 2);
-    ASSERT_TRUE(PlayUntil([] { return Match().CurrentQuarter == 3 && Match().IsAiPlaying && !Match().IsQuartarOver; }));
+    ASSERT_TRUE(PlayUntil(
+        [] { return Match().CurrentQuarter == 3 && Match().IsAiPlaying && !Match().IsQuartarOver; }));
     MatchPlayer(*game).SaveAndLeave();
     Enter(GameModeEnum::SavedGame);
     EXPECT_EQ(ChosenLevel(), GetParam());
@@ -60,18 +64,23 @@ class WholeMatch : public MatchTest, public testing::WithParamInterface<typesOfD
     EXPECT_FALSE(Prefs().HasKey(StringConstants::PlayerSavedDataPP));
   }
 
-  Habits habits{.right_answers = 50, .no_answers = 10, .dawdles = 1, .timeouts = 1};
+  Habits habits{.right_answers = 60, .no_answers = 10, .kicks = 75, .dawdles = 1, .timeouts = 1};
   Referee referee;
 };
 
 TEST_P(WholeMatch, IsPlayedByTapsThroughASaveAndOvertime) {
-  for (int match = 0; match < SweepSize(1); ++match) {
+  constexpr size_t kRareEvents = 4;
+  constexpr int kMostExtraMatches = 6;
+  std::set<std::string> happened;
+  for (int match = 0; match < SweepSize(1) + (happened.size() < kRareEvents ? kMostExtraMatches : 0);
+       ++match) {
     config.seed = 10 * match + static_cast<int>(GetParam()) + 1;
     SCOPED_TRACE(fmt::format("seed {}", config.seed));
     referee = {};
-    PlayOneMatch();
-    std::string h; for (auto e : referee.happened) h += NameOf(e) + " "; std::cout << h << referee.score.first << ":" << referee.score.second << " t=" << RealTime() << "\n";  // TEMP
+    ASSERT_NO_FATAL_FAILURE(PlayOneMatch());
+    happened.merge(referee.happened);
   }
+  EXPECT_THAT(happened, testing::SizeIs(kRareEvents));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeMatch,

@@ -20,14 +20,16 @@ TEST(PlayReport, TellsEachKindOfPlay) {
       {Incomplete, 0, "2nd Down, incomplete pass", ""},
       {Intercept, 9, "2nd Down, Interception", ""},
       {Sack, -7, "2nd Down, 7 yard Loss, Sack", "2nd & 8 AT OWL :7 yard Loss, Sack"},
-      {Fumble, -10, "2nd Down, 10 yard Loss, Holding Offense", "2nd & 8 AT OWL :10 yard Loss, Holding Offense"},
+      {Fumble, -10, "2nd Down, 10 yard Loss, Holding Offense",
+       "2nd & 8 AT OWL :10 yard Loss, Holding Offense"},
       {TimeOut, -5, "2nd Down, 5 yard Loss, Delay of Game", "2nd & 8 AT OWL : yard Loss, Delay of Game"},
       {Punt, 40, "2nd Down, OWLS 40yard punt, fair catch", "2nd & 8 AT OWL :40 yard Gain, Punt"},
-      {KickFieldGoal, 3, "Field Goal Missed from the 32 yard line", "2nd & 8 AT OWL :3 yard Gain, KickFieldGoal"},
+      {KickFieldGoal, 3, "Field Goal Missed from the 32 yard line",
+       "2nd & 8 AT OWL :3 yard Gain, KickFieldGoal"},
   };
   for (const auto& play : cases) {
-    const PlayReport report =
-        Describe({play.outcome, 2, 8, play.gain, "OWLS", "OWL", "BISON", 6, false, false, false, false, 40, "32"});
+    const PlayReport report = Describe(
+        {play.outcome, 2, 8, play.gain, "OWLS", "OWL", "BISON", 6, false, false, false, false, 40, "32"});
     EXPECT_EQ(report.line, play.line);
     EXPECT_EQ(report.summary, play.summary);
   }
