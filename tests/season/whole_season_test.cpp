@@ -1,6 +1,7 @@
 #include "frame/final_game_flag.h"
 #include "frame/save_manager.h"
 #include "frame/string_constants.h"
+#include "frontend/ui_manager.h"
 #include "platform/storage/settings_store.h"
 #include "season_test.h"
 
@@ -109,6 +110,49 @@ TEST_F(SeasonTest, AnAllProTeamWithAByePlaysFromTheSecondStage) {
     PlayStage(true);
   }
   ExpectEnding("in the final");
+}
+
+TEST_F(SeasonTest, ALevelGameIsATieInTheLeagueAndAWinInThePlayOffs) {
+  StartSeason("Rookie", "OWLS HIGH");
+  const auto draw = [this] {
+    Port<SeasonPort>().GameEnd(10, 10, true);
+    Settle();
+  };
+  draw();
+  EXPECT_TRUE(Sees("0-0-1") && Sees("10 - 10")) << DescribeScreen();
+  RestartSeason();
+  EXPECT_TRUE(Sees("0-0-1") && Sees("10-10")) << DescribeScreen();
+  PlayRegularSeason();
+  draw();
+  EXPECT_EQ(Season().playOffMatchCnt, 2);
+  EXPECT_FALSE(Season().HasEnded());
+  ExpectBalancedLeague();
+}
+
+TEST_F(SeasonTest, NoOrderOfHastyTapsUpsetsTheSeason) {
+  // These lead out of the season's screens and the mode selection.
+  const std::set<std::string> avoided{"Coach Room", "Watch Videos", "Tutorial", "Log In", "Settings", "settings"};
+  Random random(1);
+  OpenMenu();
+  int stages_seen = 0;
+  for (int taps = 0; taps < 1500; ++taps) {
+    const bool on_versus = UIManager::instance->scrnBhvrScript->currActiveScreen == ScreenNames::kVersus;
+    std::vector<SeenControl> choices = LookAtScreen().controls;
+    std::erase_if(choices, [&](const SeenControl& control) {
+      // Starting afresh is rare, so that seasons get somewhere.
+      const bool rare = control.name == "New Season" || control.name == "Back" || control.name == "Lose";
+      return !control.enabled || avoided.contains(control.name) || (on_versus && control.name == "Continue") ||
+             (rare && random.Int(0, 4) > 0);
+    });
+    if (!choices.empty()) game->Tap(choices[random.Int(0, std::ssize(choices))].rect.Centre());
+    Step(random.Float(0, 1));
+    if (!UIManager::instance) OpenMenu();
+    if (UIManager::instance->scrnBhvrScript->currActiveScreen != ScreenNames::kStandings) continue;
+    ExpectBalancedLeague();
+    ASSERT_TRUE(Season().SavedSeasonFits());
+    stages_seen += Season().matchIsPlayOff;
+  }
+  EXPECT_GT(stages_seen, 0);
 }
 
 TEST_F(SeasonTest, TheSetUpAsksForAViewAndTheTeamListShowsEachStadium) {

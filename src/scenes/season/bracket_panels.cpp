@@ -38,7 +38,7 @@ constexpr float kFinalistAt = 0.395f;
 constexpr float kTrophyFrom = 0.425f;
 constexpr float kSlotGap = 4;
 constexpr float kLargestLogo = 96;
-constexpr float kLargestName = 38;
+constexpr float kLargestName = 36;
 constexpr float kTrimWidth = 4;
 constexpr float kSeatSize = 34;
 constexpr float kLineWidth = 2;
@@ -67,6 +67,7 @@ class HalfBuilder {
     Place(card, 0.5f).Height(400);
     auto& badge = card.Part<TeamBadge>();
     badge.ground = card;
+    badge.trim = AddTrim(card);
     badge.helmet = AddPicture(card).Grow();
     badge.helmet->mirror = !left_;
     badge.name = AddTitle(card, "").FontSize(50).Align(kCentre);
@@ -130,7 +131,7 @@ class HalfBuilder {
     auto& badge = row.Part<TeamBadge>();
     badge.ground = row;
     badge.logo = AddPicture(row).Size(logo_size, logo_size);
-    badge.name = AddHeading(row, "").FontSize(std::min(16 + style_.slot_height / 4, kLargestName)).Grow();
+    badge.name = AddHeading(row, "").FontSize(std::min(20 + style_.slot_height / 7, kLargestName)).Grow();
     const auto trim = AddShape(row, Theme::kGold, kTrimWidth).Size(kTrimWidth, style_.slot_height * 0.6f);
     badge.trim = trim;
     if (!left_) {

@@ -21,6 +21,7 @@ Dialog AddNotice(Object& parent, const char* name, const char* title, const std:
                         .Pad(Theme::kGap, Theme::kGap, Theme::kGap, Theme::kGapSmall);
   notice.team = band.Part<TeamBadge>();
   notice.team->ground = band;
+  notice.team->trim = AddTrim(band);
   const auto pictures = AddRow(band).Align(kCentre);
   notice.team->logo = AddPicture(pictures).Size(kPictureSize, kPictureSize);
   if (!picture.empty()) AddPicture(pictures, picture).Size(kPictureSize, kPictureSize);

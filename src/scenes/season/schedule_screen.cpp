@@ -17,7 +17,7 @@ constexpr float kCellGap = 12;
 
 // The widths of the table's columns. The opponent takes most of the rest.
 constexpr float kSpareShare = 0.06f;
-constexpr float kWeekWidth = 48;
+constexpr float kWeekWidth = 62;
 constexpr float kDateWidth = 92;
 constexpr float kTimeWidth = 76;
 constexpr float kLogoWidth = 44;

@@ -34,6 +34,8 @@ Widget<Rect> AddStage(Object& parent, const Showpiece& quarterback);
 Widget<Button> GiveBackButton(const Header& header, Action on_back);
 /// A row in the team's colour with its logo, division and name.
 Widget<TeamBadge> AddTeamBanner(Object& parent);
+/// A line along the parent's foot, for a badge's `trim`.
+Widget<Image> AddTrim(Object& parent);
 /// A golden edge around the parent, for a badge's `userMark`.
 Widget<Image> AddUserMark(Object& parent, float radius);
 /// Win and Lose, under --developer only.

@@ -41,6 +41,7 @@ void AddChoices(Object& parent, SetUp& set_up) {
 void AddInstructions(Object& parent) {
   const auto panel = AddPanel(parent, "Instructions").DockBottom(kInstructionHeight);
   panel.Row().Pad(190, Theme::kGap, Theme::kGapLarge, Theme::kGap);
+  panel->color.a = panel->gradient->a = 1;
   panel.Part<CanvasGroup>().alpha = 0;
   AddPicture(panel, "UI/Tutorial/Pose4").Floating().At(kBottomLeft, {-8, 1}).Size(210, 210);
   panel.Part<InstructionScreen>().dorranInstructionText = AddHeading(panel, "").FontSize(30).Wrap().Grow();

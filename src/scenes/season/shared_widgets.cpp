@@ -21,11 +21,17 @@ Widget<TeamBadge> AddTeamBanner(Object& parent) {
   const auto ground = AddPanel(parent, "Team").Height(104).Row(Theme::kGap * 0.75f).Pad(Theme::kGap, 0);
   const Widget<TeamBadge> banner(ground.Part<TeamBadge>());
   banner->ground = ground;
+  banner->trim = AddTrim(ground);
   banner->logo = AddPicture(ground).Size(80, 80);
   const auto words = AddColumn(ground, 0).Grow().Align(kCentre);
   banner->division = AddOverline(words, "");
   banner->name = AddTitle(words, "").FontSize(42);
   return banner;
+}
+
+Widget<Image> AddTrim(Object& parent) {
+  constexpr float kHeight = 4;
+  return AddShape(parent, Theme::kGold, kHeight).Named("Trim").Floating().DockBottom(kHeight).Width(-2 * Theme::kRadius);
 }
 
 Widget<Image> AddUserMark(Object& parent, float radius) {
