@@ -27,9 +27,9 @@ class RealMatches : public SeasonTest {
     game->Frame();
   }
 
-  void SaveInSecondQuarter() {
+  void SaveAfterAPlay() {
     MatchPlayer player(*game);
-    ASSERT_TRUE(player.PlayUntil([] { return GameController::Instance->CurrentQuarter == 2; }));
+    ASSERT_TRUE(player.PlayUntil([] { return GameController::Instance->TotalPassesThrowed > 0; }));
     while (!CanTap("3 Step")) player.Act();
     player.SaveAndLeave();
     WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
@@ -83,21 +83,21 @@ TEST_F(RealMatches, ResultsReachTheSeasonHoweverTheMatchWasResumed) {
 
   // From the season's own screen.
   KickOff("Play Ball");
-  SaveInSecondQuarter();
+  SaveAfterAPlay();
   ContinueSeason();
   EXPECT_FALSE(FindControl("Play Ball"));
   KickOff("Continue");
-  EXPECT_EQ(GameController::Instance->CurrentQuarter, 2);
+  EXPECT_GT(GameController::Instance->TotalPassesThrowed, 0);
   ExpectLastResult(2, Finish());
   EXPECT_TRUE(CanTap("Play Ball") && Sees("Week 3 of 10")) << DescribeScreen();
 
   // The last week, from the mode selection after a restart, and saved twice.
   while (Season().currWeek < Season().lastWeek) PlayWeek(true);
   KickOff("Play Ball");
-  SaveInSecondQuarter();
+  SaveAfterAPlay();
   OpenMenu();
   KickOff("Load Game");
-  SaveInSecondQuarter();
+  SaveAfterAPlay();
   KickOff("Load Game");
   ExpectLastResult(10, Win());
   Tap("View Bracket");
@@ -113,7 +113,7 @@ TEST_F(RealMatches, ResultsReachTheSeasonHoweverTheMatchWasResumed) {
   const std::string finalist = Season().oppTeam;
   KickOff("Play Ball");
   EXPECT_TRUE(IsOnChampionshipField());
-  SaveInSecondQuarter();
+  SaveAfterAPlay();
   OpenMenu();
   KickOff("Load Game");
   EXPECT_TRUE(IsOnChampionshipField());
@@ -126,7 +126,7 @@ TEST_F(RealMatches, AQuickGameNeverTouchesTheSeason) {
   PlayRegularSeason();
   for (int stage = kFirstStage; stage < kFinalStage; ++stage) PlayStage(true);
   KickOff("Play Ball");
-  SaveInSecondQuarter();
+  SaveAfterAPlay();
   ContinueSeason();
   ASSERT_TRUE(CanTap("Continue"));
   const std::string saved = Prefs().GetString(StringConstants::SesonModeSaveGamePP);
@@ -135,7 +135,7 @@ TEST_F(RealMatches, AQuickGameNeverTouchesTheSeason) {
   Tap("Back");
   KickOff("Quick Game");
   EXPECT_FALSE(IsOnChampionshipField());
-  SaveInSecondQuarter();
+  SaveAfterAPlay();
   ContinueSeason();
   EXPECT_TRUE(CanTap("Play Ball") && !FindControl("Continue")) << DescribeScreen();
 

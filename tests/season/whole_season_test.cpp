@@ -131,7 +131,8 @@ TEST_F(SeasonTest, ALevelGameIsATieInTheLeagueAndAWinInThePlayOffs) {
 
 TEST_F(SeasonTest, NoOrderOfHastyTapsUpsetsTheSeason) {
   // These lead out of the season's screens and the mode selection.
-  const std::set<std::string> avoided{"Coach Room", "Watch Videos", "Tutorial", "Log In", "Settings", "settings"};
+  const std::set<std::string> avoided{"Coach Room", "Watch Videos", "Tutorial",
+                                      "Log In",     "Settings",     "settings"};
   Random random(1);
   OpenMenu();
   int stages_seen = 0;
@@ -141,8 +142,8 @@ TEST_F(SeasonTest, NoOrderOfHastyTapsUpsetsTheSeason) {
     std::erase_if(choices, [&](const SeenControl& control) {
       // Starting afresh is rare, so that seasons get somewhere.
       const bool rare = control.name == "New Season" || control.name == "Back" || control.name == "Lose";
-      return !control.enabled || avoided.contains(control.name) || (on_versus && control.name == "Continue") ||
-             (rare && random.Int(0, 4) > 0);
+      return !control.enabled || avoided.contains(control.name) ||
+             (on_versus && control.name == "Continue") || (rare && random.Int(0, 4) > 0);
     });
     if (!choices.empty()) game->Tap(choices[random.Int(0, std::ssize(choices))].rect.Centre());
     Step(random.Float(0, 1));

@@ -31,7 +31,11 @@ Widget<TeamBadge> AddTeamBanner(Object& parent) {
 
 Widget<Image> AddTrim(Object& parent) {
   constexpr float kHeight = 4;
-  return AddShape(parent, Theme::kGold, kHeight).Named("Trim").Floating().DockBottom(kHeight).Width(-2 * Theme::kRadius);
+  return AddShape(parent, Theme::kGold, kHeight)
+      .Named("Trim")
+      .Floating()
+      .DockBottom(kHeight)
+      .Width(-2 * Theme::kRadius);
 }
 
 Widget<Image> AddUserMark(Object& parent, float radius) {
