@@ -4,6 +4,7 @@
 #include "match/game_controller.h"
 #include "platform/net/transfer.h"
 #include "platform/storage/files.h"
+#include "platform/text/letter_case.h"
 
 namespace tevra {
 namespace {
@@ -50,11 +51,6 @@ void Cache(const std::filesystem::path& file, const Bundle& bundle) {
   } catch (const std::system_error& error) {
     LogError("The bundle cannot be cached: {}", error.what());
   }
-}
-
-std::string UpperCase(std::string text) {
-  for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  return text;
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ Routine AssetBundleDownloadManager::Download(std::string key, Holder& held) {
   if (URLString.empty()) co_return ShowError("No server is set");
   ProgessImage->fill_amount = 0;
   Panel().SetActive(true);
-  LoadingText->text = "Loading: " + UpperCase(key);
+  LoadingText->text = "Loading: " + ToUpper(key);
   co_await EndOfFrame();
 
   Transfer download(URLString + AddressString() + key);

@@ -24,8 +24,8 @@ class Referable {
   friend class Ref;
 
   struct Slot {
-    Referable* target = nullptr;
-    uint32_t generation = 0;
+    Referable* target;
+    uint32_t generation;
   };
   [[noreturn]] static void ThrowEmpty(const std::type_info& pointer_type);
 

@@ -1,12 +1,12 @@
 #include "season/screens/team_badge.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "frame/data_registry.h"
 #include "frame/kit/surfaces.h"
 #include "frame/team_colors.h"
 #include "season/season_mode_manager.h"
+#include "platform/text/letter_case.h"
 
 namespace tevra {
 
@@ -17,9 +17,7 @@ const GameVariableData::TevraTeams& TeamLists() {
 const GameVariableData::TeamRow* FindSeasonTeam(const std::string& name) {
   const SeasonLevel level = SeasonModeManager::Level();
   if (const GameVariableData::TeamRow* row = TeamLists().Find(level, name)) return row;
-  std::string capitals = name;
-  std::ranges::transform(name, capitals.begin(), [](unsigned char letter) { return std::toupper(letter); });
-  return TeamLists().Find(level, capitals);
+  return TeamLists().Find(level, ToUpper(name));
 }
 
 void TeamBadge::Show(const std::string& team) {
