@@ -142,6 +142,7 @@ TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   FakeServer server;
   server.Answer({{.manner = FakeServer::Manner::Silent}});
   config.settings = server.Settings();
+  config.settings["tutorial_url"] = "";  // Or the menu would ask this server for its video.
   StartAsGuest();
   Tap("Log In");
   Tap("Create an account");

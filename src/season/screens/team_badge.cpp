@@ -5,8 +5,8 @@
 #include "frame/data_registry.h"
 #include "frame/kit/surfaces.h"
 #include "frame/team_colors.h"
-#include "season/season_mode_manager.h"
 #include "platform/text/letter_case.h"
+#include "season/season_mode_manager.h"
 
 namespace tevra {
 
