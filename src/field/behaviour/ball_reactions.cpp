@@ -74,6 +74,8 @@ void PlayerMovement_AI::OnBallCaught() {
 
 void PlayerMovement_AI::OnBallIntercepted() {
   DropAssignment();
+  // A blocker would give ground for as long as the return lasts.
+  if (!IsDefender()) BlockMoveBool = false;
   if (IsIntercepter || !IsFree() || MyRole == TeamPlayers::C) return;
   NavMeshMovementAi->StopAgent();
   StopRoutines();

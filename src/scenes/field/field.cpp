@@ -95,7 +95,7 @@ Object& BuildPlayCamera(Object& ball) {
   camera.TempTransform->SetLocalPose(rig.LocalPose());
   camera.InitialPosition = {6, 8};
   // From the press box a shot only sets the zoom. A point far below the ball tightens it from either side.
-  camera.CaughtBall = {-35, 0};
+  camera.CaughtBall = {-25, 0};
   camera.PlayerTackeld = {-70, 0};
   camera.Fumble = {-50, 0};
   camera.BallThrown_helmetView = {8, 20};
