@@ -5,6 +5,7 @@
 #include "field/behaviour/director.h"
 #include "field/field_size.h"
 #include "field/match_link.h"
+#include "platform/render/camera.h"
 #include "support/game_test.h"
 #include "support/play_stage.h"
 #include "support/sweep.h"
@@ -23,12 +24,18 @@ double Mean(const std::vector<int>& values) {
   return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
+bool IsInPicture(Vec3 point) {
+  const std::optional<Vec2> pixel = Camera::Main()->WorldToScreen(point);
+  return pixel && *pixel == glm::clamp(*pixel, Vec2{}, ScreenSize());
+}
+
 /// The worst that any player did in a play.
 class MotionWatch {
  public:
   void Look() {
     const std::vector<AllPlayerScriptRef*> players = PlayStage::Players();
     tracks_.resize(players.size());
+    Time(GameController::HasBallThrown && !IsInPicture(Ball::_instance->object().Position()), ball_unseen_, longest_ball_unseen);
     for (size_t i = 0; i < players.size(); ++i) Follow(*players[i], tracks_[i], players);
   }
 
@@ -38,6 +45,7 @@ class MotionWatch {
   // In seconds on end.
   float longest_overlap = 0;
   float longest_slide = 0;
+  float longest_ball_unseen = 0;
   int most_twitches = 0;
 
  private:
@@ -89,6 +97,7 @@ class MotionWatch {
   }
 
   std::vector<Track> tracks_;
+  float ball_unseen_ = 0;
 };
 
 class PlaySweepTest : public GameTest, public testing::WithParamInterface<int> {
@@ -127,6 +136,7 @@ void PlaySweepTest::ExpectSoundMotion(const MotionWatch& motion) {
   EXPECT_LT(motion.longest_overlap, 1);
   EXPECT_LT(motion.longest_slide, 0.6f);
   EXPECT_LT(motion.most_twitches, 6);
+  EXPECT_LT(motion.longest_ball_unseen, 0.3f);
 }
 
 TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {

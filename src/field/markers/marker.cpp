@@ -1,6 +1,7 @@
 #include "field/markers/marker.h"
 
 #include "field/editor_port.h"
+#include "field/field_size.h"
 #include "field/placement/positioner.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -17,9 +18,12 @@ void SetEditorInput(bool on) {
   if (const Ref<Object> input = Port<EditorPort>().State().EventSystemGameObject) input->SetActive(on);
 }
 
+/// A playbook's handles may lie at height 0, where the turf would hide their lines.
+Vec3 AboveTurf(Vec3 point) { return WithY(point, std::max(point.y, kTurfHeight + kMarkerHeight)); }
+
 void DrawChain(Vec3 start, const PlayEditorPlayerScript::Handles& handles) {
   for (const Ref<Object>& handle : handles) {
-    handle->Get<LineRenderer>()->points = {handle->Position(), start};
+    handle->Get<LineRenderer>()->points = {AboveTurf(handle->Position()), AboveTurf(start)};
     start = handle->Position();
   }
 }

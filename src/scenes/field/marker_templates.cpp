@@ -15,8 +15,8 @@ constexpr Color kAlongGripColor = Color::Bytes(110, 200, 255);
 
 constexpr float kMarkerRadius = 0.66f;
 constexpr float kRimWidth = 0.09f;
-// Above the lines, whose ends they cover.
-constexpr float kMarkerLift = 1.3f;
+// Above the lines, whose ends they cover, and above the players' heads.
+constexpr float kMarkerLift = 2.3f;
 constexpr float kKnobLift = 0.2f;
 constexpr float kKnobRadius = 0.27f;
 constexpr float kGripLength = 1.4f;
