@@ -8,6 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # GCC 12 reports these inside the standard library's own strings and optionals when it optimises.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-O[23]")
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 option(TEVRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
