@@ -35,7 +35,8 @@ class MotionWatch {
   void Look() {
     const std::vector<AllPlayerScriptRef*> players = PlayStage::Players();
     tracks_.resize(players.size());
-    Time(GameController::HasBallThrown && !IsInPicture(Ball::_instance->object().Position()), ball_unseen_, longest_ball_unseen);
+    Time(GameController::HasBallThrown && !IsInPicture(Ball::_instance->object().Position()), ball_unseen_,
+         longest_ball_unseen);
     for (size_t i = 0; i < players.size(); ++i) Follow(*players[i], tracks_[i], players);
   }
 

@@ -67,7 +67,8 @@ Routine PlayerMovement_AI::BringDownQuarterback() {
   quarterback->state_Machine_AI->PlayQBSackAnimation([] { QBSacked.Raise(); });
   quarterback->playerMovement_AI->OnRootmotion();
   // The blockers would back on over the two of them.
-  for (Object* attacker : Match().OffencePlayerParent->Children()) RigOf(*attacker).playerMovement_AI->BlockMoveBool = false;
+  for (Object* attacker : Match().OffencePlayerParent->Children())
+    RigOf(*attacker).playerMovement_AI->BlockMoveBool = false;
 
   // The clip holds the whole lunge, so he only has to be aimed.
   const Quat aim = LookRotation(WithY(QuarterbackModel().Position() - Position(), 0));

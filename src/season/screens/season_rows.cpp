@@ -18,7 +18,7 @@ void MatchScheduleElement::setResultText(const std::string& text) {
   int other = 0;
   char dash = 0;
   const bool played = !isByeWeek && std::istringstream(text) >> own >> dash >> other;
-  outcome->text = !played ? "" : own > other ? "W" : own < other ? "L" : "T";
+  outcome->text = std::string(!played ? "" : own > other ? "W" : own < other ? "L" : "T");
   outcome->color = own > other ? Theme::kGood : own < other ? Theme::kBad : Theme::kMuted;
 }
 
