@@ -13,6 +13,12 @@ inline constexpr float kDeepestSpot = 59;
 /// Nobody is sent wider than this.
 inline constexpr float kWidestSpot = 25;
 
+// Half the width and half the length of the ground that a player keeps to.
+/// While he may still make a catch.
+inline const Vec2 kInBounds{kSideline - 0.3f, kEndLine - 0.3f};
+/// Once he is only running out. It ends well short of the benches.
+inline const Vec2 kRunOffArea{kSideline + 3, kEndLine + 3};
+
 /// The nearest point to which a player may be sent.
 inline Vec3 InsideField(Vec3 point) {
   return {glm::clamp(point.x, -kWidestSpot, kWidestSpot), point.y,

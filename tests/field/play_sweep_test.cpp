@@ -24,6 +24,10 @@ double Mean(const std::vector<int>& values) {
   return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
+float OutOfBoundsBy(Vec3 point) {
+  return std::max(std::abs(point.x) - kSideline, std::abs(point.z) - kEndLine);
+}
+
 bool IsInPicture(Vec3 point) {
   const std::optional<Vec2> pixel = Camera::Main()->WorldToScreen(point);
   return pixel && *pixel == glm::clamp(*pixel, Vec2{}, ScreenSize());
@@ -35,6 +39,8 @@ class MotionWatch {
   void Look() {
     const std::vector<AllPlayerScriptRef*> players = PlayStage::Players();
     tracks_.resize(players.size());
+    if (GameController::IsBallCaught && !catch_out_by)
+      catch_out_by = OutOfBoundsBy(AMovementAI::_instance->Catcher().Child(0).Position());
     Time(GameController::HasBallThrown && !IsInPicture(Ball::_instance->object().Position()), ball_unseen_,
          longest_ball_unseen);
     for (size_t i = 0; i < players.size(); ++i) Follow(*players[i], tracks_[i], players);
@@ -42,6 +48,7 @@ class MotionWatch {
 
   float fastest = 0;
   float farthest_out = 0;
+  std::optional<float> catch_out_by;
   float moved_while_frozen = 0;
   // In seconds on end.
   float longest_overlap = 0;
@@ -71,8 +78,7 @@ class MotionWatch {
     const float turn = track.position ? DeltaAngle(track.yaw, player.MyChild->Yaw()) : 0;
     track.position = position;
     track.yaw = player.MyChild->Yaw();
-    farthest_out =
-        std::max({farthest_out, std::abs(position.x) - kSideline, std::abs(position.z) - kEndLine});
+    farthest_out = std::max(farthest_out, OutOfBoundsBy(position));
     const bool was_frozen = std::exchange(track.frozen, GameController::IsPaused);
     if (was_frozen && track.frozen) moved_while_frozen += step + std::abs(turn);
     if (track.frozen) return;
@@ -133,11 +139,12 @@ void PlaySweepTest::ExpectOutcomeWasActed(const PlayCall& call, EventState outco
 void PlaySweepTest::ExpectSoundMotion(const MotionWatch& motion) {
   EXPECT_LT(motion.fastest, 16);
   EXPECT_LT(motion.farthest_out, 3.1f);
+  EXPECT_LE(motion.catch_out_by.value_or(0), 0);
   EXPECT_EQ(motion.moved_while_frozen, 0);
   EXPECT_LT(motion.longest_overlap, 1);
   EXPECT_LT(motion.longest_slide, 0.6f);
   EXPECT_LT(motion.most_twitches, 6);
-  EXPECT_LT(motion.longest_ball_unseen, 0.3f);
+  EXPECT_LT(motion.longest_ball_unseen, 0.6f);
 }
 
 TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {

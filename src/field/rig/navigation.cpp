@@ -1,3 +1,4 @@
+#include "field/field_size.h"
 #include "field/rig/player_parts.h"
 
 namespace tevra {
@@ -43,7 +44,7 @@ void NavMeshMovement::CarryOn(Vec3 velocity) {
   myNavMeshAgent->velocity = velocity;
   myNavMeshAgent->speed = Length(velocity);
   myNavMeshAgent->stopped = false;
-  myNavMeshAgent->SetDestination(Position() + velocity * kCarryOnSeconds);
+  myNavMeshAgent->SetDestination(InsideField(Position() + velocity * kCarryOnSeconds));
 }
 
 void NavMeshMovement::DesableNavmesh() {

@@ -1,3 +1,4 @@
+#include "field/field_size.h"
 #include "field/rig/player_parts.h"
 #include "platform/render/camera.h"
 
@@ -22,6 +23,7 @@ void AllPlayerScriptRef::SetPause(bool SetTo) {
 void Player::StopPlayer() {
   AllPlayerScriptRef& rig = Rig();
   rig.navMeshMovement->StopAgent();
+  if (rig.agent) rig.agent->ground = kRunOffArea;
   rig.animator->SetTrigger(NewAnimationTrigger::NoBallTrigger);
   if (!rig.playerMovement_AI->IsFree()) return;
 

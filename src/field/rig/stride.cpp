@@ -1,22 +1,21 @@
 #include "field/rig/stride.h"
 
 #include "field/behaviour/player_behaviour.h"
-#include "field/field_size.h"
 
 namespace tevra {
 namespace {
 
 constexpr char kStrideParameter[] = "Stride";
 constexpr float kPaceChangePerSecond = 10;
-// A player who is only running out pulls up this far outside the lines, well short of the benches.
-constexpr float kRunOff = 1.5f;
-// Nor does he walk into anyone who is this near in front of him.
+// A player whom the clips carry pulls up this far from the edge of his ground.
+constexpr float kPullUpDistance = 0.9f;
+// After he has been stopped, he does not walk into anyone who is this near in front of him.
 constexpr float kRoomAhead = 2;
 constexpr float kRoomAside = 0.9f;
 
-bool IsLeavingField(Vec3 position, Vec3 heading) {
-  return (std::abs(position.x) > kSideline + kRunOff && position.x * heading.x > 0) ||
-         (std::abs(position.z) > kEndLine + kRunOff && position.z * heading.z > 0);
+bool IsLeaving(Vec2 ground, Vec3 position, Vec3 heading) {
+  return (std::abs(position.x) > ground.x - kPullUpDistance && position.x * heading.x > 0) ||
+         (std::abs(position.z) > ground.y - kPullUpDistance && position.z * heading.z > 0);
 }
 
 bool IsAnyoneInFront(const Object& walker) {
@@ -31,7 +30,7 @@ bool IsAnyoneInFront(const Object& walker) {
 float Stride::WantedPace() const {
   const Animator& animator = *Rig().animator;
   if (!animator.root_motion) return Length(velocity_) / (kYardsPerPace * animator.speed);
-  if (IsLeavingField(Position(), object().Forward())) return 0;
+  if (Rig().agent && IsLeaving(Rig().agent->ground, Position(), object().Forward())) return 0;
   if (!Rig().playerMovement_AI->CanChange && IsAnyoneInFront(object())) return 0;
   return std::max(animator.GetFloat(NewAnimationTrigger::SpeedFloatTrigger), 0.0f);
 }

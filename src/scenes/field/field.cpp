@@ -95,9 +95,9 @@ Object& BuildPlayCamera(Object& ball) {
   camera.TempTransform->SetLocalPose(rig.LocalPose());
   camera.InitialPosition = {6, 8};
   // From the press box a shot only sets the zoom. A point far below the ball tightens it from either side.
-  camera.CaughtBall = {-25, 0};
-  camera.PlayerTackeld = {-70, 0};
-  camera.Fumble = {-50, 0};
+  camera.CaughtBall = {-18, 0};
+  camera.PlayerTackeld = {-55, 0};
+  camera.Fumble = {-35, 0};
   camera.BallThrown_helmetView = {8, 20};
   camera.CaughtBall_helmetView = {7, 13};
   camera.PlayerTackeld_helmetView = {7, 8};

@@ -13,14 +13,13 @@ namespace {
 const Vec3 kReachSize{1.4f, 1.8f, 2.55f};
 const Vec3 kReachCentre{0, 1.1f, 0};
 const Vec3 kBlockPoint{0, 0, 0.75f};
-constexpr float kRunOffRoom = 3;
 
 Agent& AddAgent(Object& model) {
   Agent& agent = model.Add<Agent>();
   agent.speed = 0;
   agent.acceleration = 9;
   agent.angular_speed = 540;
-  agent.ground = {kSideline + kRunOffRoom, kEndLine + kRunOffRoom};
+  agent.ground = kInBounds;
   return agent;
 }
 
