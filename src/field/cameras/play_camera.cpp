@@ -9,6 +9,11 @@ constexpr float kFocalLengthPerYard = 2.5f;
 /// Every easing here also grows with what is left to do, and this scales it down.
 constexpr float kEasing = 0.25f;
 
+// Deep in the offence's own half the chase runs out of room.
+constexpr float kAboveFrontRows = -77;
+constexpr float kInFrontOfPosts = -60.5f;
+constexpr float kClosestChase = 3.5f;
+
 constexpr float kHelmetPitch = 3.7f;
 constexpr float kLookDegreesPerPixel = -0.15f;
 constexpr float kWidestLook = 70;
@@ -47,9 +52,9 @@ void CameraClass::Follow() {
   if (tempMultiplier < 1) tempMultiplier += DeltaTime() / kZoomRampSeconds;
 
   const Vec3 ball = BallTransform->Position();
-  const Vec3 target = WithY(
-      isBoxView ? BallTransForm().Position() - kRight * CameraDistance : ball - kForward * CameraDistance,
-      CameraHeight);
+  const Vec3 target = WithY(isBoxView ? BallTransForm().Position() - kRight * CameraDistance
+                                      : ball - kForward * ChaseDistance(ball.z),
+                            CameraHeight);
   const float distance = Distance(TempTransform->Position(), target);
   if (isBoxView) {
     ZoomFromBox(distance);
@@ -66,6 +71,11 @@ void CameraClass::ZoomFromBox(float distance) {
   float& focal_length = lens_->focal_length;
   const float rate = tempMultiplier * floatSpeedMultiplier * kEasing * std::abs(focal_length - wanted);
   focal_length = Lerp(focal_length, wanted, rate * DeltaTime());
+}
+
+float CameraClass::ChaseDistance(float ball_z) const {
+  const float room = ball_z - (close_shot_ ? kInFrontOfPosts : kAboveFrontRows);
+  return std::min(CameraDistance, std::max(room, kClosestChase));
 }
 
 void CameraClass::ChaseBall(Vec3 target, float distance) {

@@ -69,6 +69,8 @@ class CameraClass : public Component, public CameraPresets {
 
   // shots.cpp
   void Frame(Vec2 preset);
+  /// The same, and the chase stays in front of the goal posts behind the offence.
+  void FrameClose(Vec2 preset);
   void EaseInAgain();
   /// From `level` with the ball beside the camera to `far_off` with the ball a long way up or down the field.
   float ByDistanceToBall(float level, float far_off) const;
@@ -80,6 +82,7 @@ class CameraClass : public Component, public CameraPresets {
   void Update() override;
   void Follow();
   void ZoomFromBox(float distance);
+  float ChaseDistance(float ball_z) const;
   void ChaseBall(Vec3 target, float distance);
   void TurnRig();
   void ForCameraLook();
@@ -88,6 +91,7 @@ class CameraClass : public Component, public CameraPresets {
   Ref<Camera> lens_;
   Ref<Object> PlayerTransForm;
   RoutineHandle in_helmet_;
+  bool close_shot_ = false;
   /// The pointer's x in the last frame of a drag, and its y at the press.
   float PosYFloat = 0;
   float PosXFloat = 0;

@@ -33,6 +33,12 @@ float AimBelowBall(int yard_line, bool first_half) {
 void CameraClass::Frame(Vec2 preset) {
   CameraHeight = preset.x;
   CameraDistance = preset.y;
+  close_shot_ = false;
+}
+
+void CameraClass::FrameClose(Vec2 preset) {
+  Frame(preset);
+  close_shot_ = true;
 }
 
 void CameraClass::EaseInAgain() {
@@ -118,12 +124,12 @@ void CameraClass::SetCameraToBoxView() {
 }
 
 void CameraClass::SetCameraAfterBallDropCaught() {
-  Frame(IsBoxView() ? CaughtBall : CaughtBall_helmetView);
+  FrameClose(IsBoxView() ? CaughtBall : CaughtBall_helmetView);
   EaseInAgain();
 }
 
 void CameraClass::SetCameraAfterPlayerTacked() {
-  Frame(IsBoxView() ? PlayerTackeld : PlayerTackeld_helmetView);
+  FrameClose(IsBoxView() ? PlayerTackeld : PlayerTackeld_helmetView);
   EaseInAgain();
   tempMultiplier = 0;
 }
