@@ -12,7 +12,13 @@
 namespace tevra::platform {
 namespace {
 
-Pixels Black() { return {{1, 1}, {0, 0, 0, 255}}; }
+/// In the usual shape of a video, so that a surface which fits the picture keeps its size while it waits.
+Pixels Black() {
+  Pixels blank{{16, 9}, {}};
+  for (int left = blank.size.x * blank.size.y; left > 0; --left)
+    blank.rgba.insert(blank.rgba.end(), {0, 0, 0, 255});
+  return blank;
+}
 
 std::shared_ptr<AudioClip> SoundOf(const MediaBytes& video) {
   try {

@@ -72,7 +72,7 @@ void BuildTutorialVideo(Object& button_parent) {
   AddTutorialButton(button_parent, script);
 
   const Widget<Image> panel = AddBackdrop(canvas, "Chalkboard").Named("TutorialVideoPanel").Hidden();
-  panel.Part<CanvasGroup>().alpha = 0;
+  panel.Tint({0.4f, 0.4f, 0.4f}).Part<CanvasGroup>().alpha = 0;
   const Action home = Calls(script, &playTutorialScript::onClickHome);
   panel.Part<TakesBackKey>().on_back = home;
   const Action pause_or_play = Calls(script, &playTutorialScript::PauseAndPlay);

@@ -12,8 +12,10 @@ sys.path += [str(HERE.parent / "common"), str(HERE.parents[1] / "content")]
 
 import defence
 import film
+import footage
 import pictures
 import sound_track
+import tutorial
 from lesson import LEVEL_NAMES, Lesson
 from pictures import ASSETS
 from records import ContentError, write_data
@@ -23,6 +25,7 @@ LESSON_SECONDS = (20, 40)
 # The room gives the coach 11 seconds.
 INTRO_START, INTRO_END, INTRO_PAUSE = 0.7, 10.6, 0.4
 WORKERS = 3
+TUTORIAL = ASSETS / "server/uploads/file_1567579374369.MP4"
 
 
 def key_of(family):
@@ -88,6 +91,11 @@ def bake(only):
     write_data(ASSETS, "VirtualCoachVideoData", {"videosInformation": [catalogue_entry(family) for family in families]})
     write_data(ASSETS, "LessonNotes", {"lessons": notes})
     link_trial_video()
+    if only and "tutorial" not in only:
+        return
+    if not footage.DRIVER.exists():
+        raise SystemExit("The lessons are baked, but the tutorial is filmed in the game: build tevra-drive first")
+    tutorial.bake(TUTORIAL)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ DISSOLVE = 0.3
 LEAD_IN = 0.3
 # One thread and no version stamps: the same sources then give the same bytes.
 ENCODING = (
-    "-vf scale=out_color_matrix=bt601:flags=fast_bilinear -c:v libx264 -preset veryfast -tune animation -crf 26 "
+    "-vf scale=out_color_matrix=bt601:flags=fast_bilinear -c:v libx264 -preset veryfast -tune animation "
     f"-g {4 * FRAME_RATE} -pix_fmt yuv420p -colorspace smpte170m -threads 1 -c:a aac -b:a 48k "
     "-fflags +bitexact -flags +bitexact -movflags +faststart -f mp4"
 ).split()
@@ -64,12 +64,14 @@ def _frames(shots):
         before = pen.surface
 
 
-def encode(shots, path):
+def encode(shots, path, rate_factor=26):
+    """A higher rate factor gives a smaller file and a softer picture."""
     path.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.NamedTemporaryFile() as sound:
         _sound(shots).tofile(sound.name)
         pictures = ["-f", "rawvideo", "-pix_fmt", "bgr0", "-s", f"{WIDTH}x{HEIGHT}", "-r", str(FRAME_RATE), "-i", "-"]
-        command = ["ffmpeg", "-v", "error", "-y", *pictures, *sound_track.RAW, "-i", sound.name, *ENCODING, str(path)]
+        command = ["ffmpeg", "-v", "error", "-y", *pictures, *sound_track.RAW, "-i", sound.name, *ENCODING,
+                   "-crf", str(rate_factor), str(path)]
         with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
             for frame in _frames(shots):
                 encoder.stdin.write(frame)

@@ -8,7 +8,7 @@ import cairo
 import numpy as np
 from PIL import Image
 
-from pictures import ASSETS, rgb
+from pictures import ASSETS, outlined, rgb
 
 WIDTH, HEIGHT = 1280, 720
 
@@ -40,6 +40,13 @@ def art(name, width):
     """One of the game's pictures, at a width."""
     picture = Image.open(ASSETS / name).convert("RGBA")
     return surface_of(picture.resize((width, round(picture.height * width / picture.width)), Image.LANCZOS))
+
+
+@cache
+def cursor(width):
+    """The game's pointing hand, outlined to show on any ground."""
+    hand = Image.open(ASSETS / "UI/Icons/hand.png").convert("RGBA")
+    return surface_of(outlined(hand, (NIGHT, 5)).resize((width, width), Image.LANCZOS))
 
 
 @cache
