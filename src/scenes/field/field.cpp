@@ -5,6 +5,7 @@
 #include "field/ball/pass_trail.h"
 #include "field/behaviour/director.h"
 #include "field/cameras/play_camera.h"
+#include "field/cameras/read_camera.h"
 #include "field/cutscenes/cut_scene_port.h"
 #include "field/field_size.h"
 #include "field/kicks/ball_kicker.h"
@@ -106,6 +107,15 @@ Object& BuildPlayCamera(Object& ball) {
   return rig;
 }
 
+void BuildReadCamera() {
+  Object& crane = Object::Create("ReadCamera");
+  Camera& lens = crane.CreateChild("Lens").Add<Camera>();
+  lens.layers = kMatchLayers;
+  lens.priority = 1;
+  lens.object().SetActive(false);
+  crane.Add<ReadCamera>(lens);
+}
+
 }  // namespace
 
 void RegisterField() {
@@ -177,6 +187,7 @@ void BuildField(GameController& match) {
   ball.Add<BallKickControler>();
   PlayerPostioner& positioner = BuildPlacement();
   positioner.CameraParent = BuildPlayCamera(ball);
+  BuildReadCamera();
   BuildDirector();
   BuildStadium();
   BuildCutScenes(match);
