@@ -80,7 +80,8 @@ class Read {
       return std::ranges::any_of(cover_, [&](auto& man) { return HasCushionOver(man, receiver); });
     };
     const auto in_box = [](auto& man) { return man.depth < kBoxDepth && std::abs(man.across) < 5; };
-    return std::ranges::all_of(receivers_, capped) && std::ranges::all_of(under_, in_box) &&
+    // A back, or a receiver who has just broken, has nobody over him.
+    return 2 * Those(receivers_, capped).size() > receivers_.size() && std::ranges::all_of(under_, in_box) &&
            std::ranges::any_of(deep_, [&](auto& man) { return InMiddle(man); });
   }
 

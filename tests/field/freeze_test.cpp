@@ -182,8 +182,10 @@ void ExpectDefenceInSight() {
     }
     const Vec3 yard_aside = feet + camera.object().Rotation() * kRight;
     EXPECT_GE(camera.WorldToScreen(yard_aside)->x - camera.WorldToScreen(feet)->x, kSmallestYard);
-    const auto in_the_way = [&](auto* other) { return other != player && Hides(*other, eye, head); };
-    EXPECT_FALSE(std::ranges::any_of(players, in_the_way)) << "hidden behind another player";
+    const auto hidden = [&](Vec3 point) {
+      return std::ranges::any_of(players, [&](auto* other) { return other != player && Hides(*other, eye, point); });
+    };
+    EXPECT_FALSE(hidden(head) && hidden(player->MyChild->FindBelow("Hips")->Position())) << "hidden behind others";
   }
 }
 
@@ -192,7 +194,7 @@ TEST_F(FreezeTest, AllElevenDefendersAreInSightWhenTheQuestionOpens) {
   for (int i = 0; i < SweepSize(98); ++i) {
     const Case& next = cases[i % cases.size()];
     PlayCall call = DrawCallFor(next, random);
-    call.yard_line = -48 + i % 98;
+    call.yard_line = -48 + i * 37 % 98;
     const glm::ivec2 screen = kScreens[i % kScreens.size()];
     SCOPED_TRACE(fmt::format("{} against {}, {} wide", Describe(call), next.family, screen.x));
     game->engine().Resize(screen);

@@ -8,7 +8,7 @@ namespace {
 
 /// Well short of the time from the snap to the freeze.
 constexpr float kGlideInSeconds = 1.5f;
-constexpr float kGlideOutSeconds = 1.1f;
+constexpr float kGlideOutSeconds = 1.3f;
 
 /// Between the question panel and the score bar.
 const PictureWindow kClearOfPanels{{0.04f, 0.235f}, {0.96f, 0.885f}};
@@ -21,12 +21,19 @@ struct Vantage {
   float distance;
 };
 constexpr Vantage kBehindQuarterback{33, 0, 44};
-constexpr Vantage kOverSideline{35, 90, 50};
+/// From square on, the defence's width would run up the picture and everyone would be half the size.
+constexpr Vantage kOverSideline{33, 42, 50};
+
+// Backed up against his own goal, the quarterback's camera climbs to look over the posts.
+constexpr float kClearOfPostsLine = -36;
+constexpr float kClimbPerYard = 1.4f;
 
 Vantage VantageOfView() {
-  if (!CameraClass::_Inst->isBoxView) return kBehindQuarterback;
-  Vantage vantage = kOverSideline;
+  Vantage vantage = CameraClass::_Inst->isBoxView ? kOverSideline : kBehindQuarterback;
   if (!Match().IsGoingLeft) vantage.yaw = -vantage.yaw;
+  if (!CameraClass::_Inst->isBoxView) {
+    vantage.pitch += kClimbPerYard * std::max(0.0f, kClearOfPostsLine - Match().CurrentYardLine);
+  }
   return vantage;
 }
 
@@ -61,9 +68,9 @@ Framing ReadCamera::FrameTeams() {
     const Vec3 feet = defender->Child(0).Position();
     points_.insert(points_.end(), {feet, feet + kUp * kPlayerHeight});
   }
-  // The offence is only there to read the defence against, so its legs may be cut off.
+  // The offence is only there to read the defence against, so its feet may be cut off.
   for (Object* attacker : Match().OffencePlayerParent->Children()) {
-    points_.push_back(attacker->Child(0).Position() + kUp * (kPlayerHeight / 2));
+    points_.push_back(attacker->Child(0).Position() + kUp * (kPlayerHeight / 3));
   }
   const Vantage vantage = VantageOfView();
   return FitPoints(points_, FromEuler({vantage.pitch, vantage.yaw, 0}), vantage.distance, kClearOfPanels,

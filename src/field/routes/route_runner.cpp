@@ -157,10 +157,13 @@ Routine AnimatePlay3dView::MovementForCurve() {
   MyMovementAi->RunAt(kRoutePace);
   // He hears of the snap before his guides do.
   co_await NextLiveFrame();
-  // Measured over the ground: otherwise he would never arrive, and would spin on the last handle.
-  while (GroundDistance(Position(), EndTarget->Position()) > kCurveArrival &&
-         !GameController::HasBallThrown) {
-    if (MyAnimator->root_motion) FaceLevel(object(), EndTarget->Position());
+  std::optional<Vec3> guide_was;
+  while (!GameController::HasBallThrown) {
+    // He has only arrived once the guide is at rest: it sweeps right past a defender who jams and then turns.
+    // Measured over the ground, or he would never arrive, and would spin on the last handle.
+    const Vec3 guide = EndTarget->Position();
+    if (std::exchange(guide_was, guide) == guide && GroundDistance(Position(), guide) <= kCurveArrival) break;
+    if (MyAnimator->root_motion) FaceLevel(object(), guide);
     co_await NextLiveFrame();
   }
 }
