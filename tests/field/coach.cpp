@@ -55,7 +55,8 @@ class Read {
 
   /// He counts the rush, tells man from zone, and then reads the safeties and the corners.
   std::string Family() const {
-    if (rushers_ >= 6) return Those(deep_, [&](auto& man) { return IsFree(man); }).empty() ? "COVER 0" : "a blitz";
+    if (rushers_ >= 6)
+      return Those(deep_, [&](auto& man) { return IsFree(man); }).empty() ? "COVER 0" : "a blitz";
     const Figures chasing = Those(cover_, [&](auto& man) { return HasBackToPasser(man) && !IsFree(man); });
     if (chasing.size() >= 2 && 2 * chasing.size() > receivers_.size()) return TightMan();
     return IsOffMan() ? "OFF MAN" : Zone();
@@ -71,7 +72,9 @@ class Read {
     const Figures safeties = Those(deep_, [&](auto& man) { return IsFree(man) && man.depth > 13; });
     if (safeties.size() == 2) return "COVER 2 MAN";
     if (safeties.size() != 1 || !InMiddle(safeties[0])) return "man with no shell";
-    const auto robs = [&](auto& man) { return IsFree(man) && InMiddle(man) && man.depth > 7 && man.depth < 11; };
+    const auto robs = [&](auto& man) {
+      return IsFree(man) && InMiddle(man) && man.depth > 7 && man.depth < 11;
+    };
     return std::ranges::any_of(cover_, robs) ? "COVER 1 ROBBER" : "COVER 1";
   }
 

@@ -52,13 +52,15 @@ void ReadCamera::LateUpdate() {
   if (!GameController::IsGamePlaying) answered_ = false;
   const bool wanted = IsWanted();
   if (wanted) teams_ = FrameTeams();
-  progress_ = MoveTowards(progress_, wanted ? 1 : 0, DeltaTime() / (wanted ? kGlideInSeconds : kGlideOutSeconds));
+  progress_ =
+      MoveTowards(progress_, wanted ? 1 : 0, DeltaTime() / (wanted ? kGlideInSeconds : kGlideOutSeconds));
   lens_->object().SetActive(progress_ > 0);
   if (progress_ > 0) Show(Between(PlayCameraFraming(teams_.aim), teams_, SmoothStep(progress_)));
 }
 
 bool ReadCamera::IsWanted() const {
-  if (!GameController::IsGamePlaying || answered_ || Match().DefencePlayerParent->Children().empty()) return false;
+  if (!GameController::IsGamePlaying || answered_ || Match().DefencePlayerParent->Children().empty())
+    return false;
   return CameraClass::_Inst->isBoxView || Ball::_instance->IsBallSnaped;
 }
 

@@ -4,6 +4,7 @@
 #include "field/ball/ball_triggers.h"
 #include "field/ball/pass_trail.h"
 #include "field/behaviour/director.h"
+#include "field/cameras/defender_rings.h"
 #include "field/cameras/play_camera.h"
 #include "field/cameras/read_camera.h"
 #include "field/cutscenes/cut_scene_port.h"
@@ -188,6 +189,7 @@ void BuildField(GameController& match) {
   PlayerPostioner& positioner = BuildPlacement();
   positioner.CameraParent = BuildPlayCamera(ball);
   BuildReadCamera();
+  Object::Create("DefenderRings").Add<DefenderRings>();
   BuildDirector();
   BuildStadium();
   BuildCutScenes(match);
