@@ -75,6 +75,31 @@ TEST_F(MatchScreens, FourthDownAndTheBreaks) {
   Check("field_goal_offer");
 }
 
+TEST_F(MatchScreens, TheLongestNamesPenaltiesAndOvertime) {
+  Enter(GameModeEnum::QuickGame, EnumData::typesOfDifficulty::Collegiate);
+  ApplicationManager::instance->plTeamQmode = "BULLDOGS UNIVERSITY";
+  ApplicationManager::instance->oppTeamQmode = "Wildcats A & M Univ";
+  Service<Scenes>().Load(GameController::kSceneName);
+  Step(0.1);
+  ReachPicker();
+  Tap("7 Step");
+  Check("long_plays");
+  Tap("Back");
+  ReachQuestion();
+  AnswerFor(EventState::Fumble);
+  WaitUntil([] { return Match().RefreePopUp->IsActive(); }, 30);
+  Check("penalty");
+  WaitForReport();
+
+  Match().CurrentQuarter = 4;
+  Match().PlayerTeamScore = Match().AI_TeamScore = 108;
+  Match().SetScoreBarValues();
+  Match().QuarterTimerEnd();
+  Check("final");
+  Continue();
+  Check("overtime");
+}
+
 TEST_F(MatchScreens, TheTossIsCalledAndDecidesNothing) {
   config.developer = true;
   KickOff();

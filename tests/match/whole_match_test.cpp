@@ -1,5 +1,6 @@
 #include "frame/string_constants.h"
 #include "match/match_test.h"
+#include "match/play_caller.h"
 #include "platform/storage/settings_store.h"
 #include "support/sweep.h"
 
@@ -8,14 +9,12 @@ namespace {
 
 using EnumData::typesOfDifficulty;
 
-/// Looks at the match in every frame: checks what must always hold, and notes what has happened.
+constexpr Habits kUneven{.right_answers = 60, .no_answers = 10, .dawdles = 1, .timeouts = 1};
+
+/// Looks at the match in every frame, and checks what must always hold.
 class Referee {
  public:
   void Watch(const GameController& match) {
-    if (match.IsFairCatchPunt) happened.insert("punt");
-    if (match.CalculateKickoffReturn) happened.insert("field goal");
-    if (match.TimeoutVal < 2) happened.insert("timeouts");
-    if (match.RefreePopupText->text.starts_with("Delay Of Game")) happened.insert("delay of game");
     if (match.BallSnapped && !was_snapped_) {
       EXPECT_LE(match.CurrentDown, 4);
       EXPECT_LE(std::abs(match.CurrentYardLine), 49);
@@ -28,7 +27,6 @@ class Referee {
     quarter = match.CurrentQuarter;
   }
 
-  std::set<std::string> happened;
   std::pair<int, int> score;
   int quarter = 1;
 
@@ -38,18 +36,33 @@ class Referee {
 
 class WholeMatch : public MatchTest, public testing::WithParamInterface<typesOfDifficulty> {
  protected:
-  bool PlayUntil(const std::function<bool()>& condition) {
+  bool PlayUntil(const std::function<bool()>& condition, Habits habits = kUneven) {
     return MatchPlayer(*game, habits, config.seed + referee.quarter).PlayUntil([&] {
       referee.Watch(Match());
       return condition();
     });
   }
 
+  /// Brings about what a match might otherwise lack: a delay of game, a timeout, a field goal and a punt.
+  void PlayRareTurns() {
+    const auto can_call = [] { return PlayManger::Instance->PlaySelectionPanel->IsActive(); };
+    const Habits kicker{.right_answers = 0, .kicks = 100};
+    ASSERT_TRUE(PlayUntil([] { return Match().CurrentEvent == EventState::TimeOut; }, {.dawdles = 100}));
+    ASSERT_TRUE(PlayUntil([] { return Match().TimeoutVal == 2; }, {.timeouts = 100}));
+    ASSERT_TRUE(PlayUntil(can_call));
+    PositiveNegativeEventCalculator::Instance->DefaultState = EventState::Incomplete;
+    Situate(3, 10, 25);
+    ASSERT_TRUE(PlayUntil([] { return Match().CalculateKickoffReturn; }, kicker));
+    ASSERT_TRUE(PlayUntil([] { return Match().IsFairCatchPunt; }, kicker));
+    PositiveNegativeEventCalculator::Instance->DefaultState = EventState::Complete;
+  }
+
   void PlayOneMatch() {
     Enter(GameModeEnum::QuickGame, GetParam());
     Prefs().SetInt(StringConstants::SelectedCameraView, config.seed % 2);
+    ASSERT_NO_FATAL_FAILURE(PlayRareTurns());
     ASSERT_TRUE(PlayUntil(
-        [] { return Match().CurrentQuarter == 3 && Match().IsAiPlaying && !Match().IsQuartarOver; }));
+        [] { return Match().CurrentQuarter >= 3 && Match().IsAiPlaying && !Match().IsQuartarOver; }));
     MatchPlayer(*game).SaveAndLeave();
     Enter(GameModeEnum::SavedGame);
     EXPECT_EQ(ChosenLevel(), GetParam());
@@ -64,23 +77,16 @@ class WholeMatch : public MatchTest, public testing::WithParamInterface<typesOfD
     EXPECT_FALSE(Prefs().HasKey(StringConstants::PlayerSavedDataPP));
   }
 
-  Habits habits{.right_answers = 60, .no_answers = 10, .kicks = 75, .dawdles = 1, .timeouts = 1};
   Referee referee;
 };
 
 TEST_P(WholeMatch, IsPlayedByTapsThroughASaveAndOvertime) {
-  constexpr size_t kRareEvents = 4;
-  constexpr int kMostExtraMatches = 6;
-  std::set<std::string> happened;
-  for (int match = 0; match < SweepSize(1) + (happened.size() < kRareEvents ? kMostExtraMatches : 0);
-       ++match) {
+  for (int match = 0; match < SweepSize(1); ++match) {
     config.seed = 10 * match + static_cast<int>(GetParam()) + 1;
     SCOPED_TRACE(fmt::format("seed {}", config.seed));
     referee = {};
     ASSERT_NO_FATAL_FAILURE(PlayOneMatch());
-    happened.merge(referee.happened);
   }
-  EXPECT_THAT(happened, testing::SizeIs(kRareEvents));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeMatch,

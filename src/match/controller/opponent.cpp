@@ -46,6 +46,7 @@ Routine GameController::CalculateNewAILogic() {
       {AI_TeamName, CurrentYardLine, CurrentQuarter, PlayerTeamScore, AI_TeamScore, Clocks().SecondsLeft()},
       Engine::Current().random());
   typeOfAiEvents = drive.event;
+  if (drive.event == EnumData::typeOfAiEvents::Field_Goal) LogError("Dif{}", CurrentYardLine + kGoalLine);
 
   Clocks().matchCountdownTimer += drive.seconds;
   if (drive.stalled) LogError("Current Quarter ai{}", CurrentQuarter);

@@ -16,6 +16,14 @@ constexpr float kResumeDelay = 1;
 constexpr float kVerdictAfterResume = 1.5f;
 constexpr int kUnansweredSackYards = 7;
 
+struct RewardTrace {
+  std::string_view id, name;
+};
+constexpr RewardTrace kRewardTraces[] = {
+    {StringConstants::SECOND_REWARD_ID, "SECOND_REWARD_ID"}, {StringConstants::THIRD_REWARD_ID, "THIRD_REWARD_ID"},
+    {StringConstants::FOURTH_REWARD_ID, "FOURTH_REWARD_ID"}, {StringConstants::FIFTH_REWARD_ID, "FIFTH_REWARD_ID"},
+    {StringConstants::SIXTH_REWARD_ID, "SIXTH_REWARD_ID"}, {StringConstants::SEVENTH_REWARD_ID, "SEVENTH_REWARD_ID"}};
+
 GameController& Match() { return *GameController::Instance; }
 GameVariableData::PositiveEventDataBase& Rewards() {
   return MatchTables().gameTimerDatabase.positiveEventDataBase;
@@ -89,7 +97,8 @@ std::string Calculator::CalculatePositiveEvent(float valueOfTimerWhenAnswered, i
   const std::string id =
       RewardFor(valueOfTimerWhenAnswered, {FirstPosMaxval, SecondPosMaxval, ThirdPosMaxval},
                 Match().CurrentDown, Match().CurrentYardLine, RandomInt(0, kOutcomeDraws));
-  LogError("Reward {}", id);
+  const auto traced = std::ranges::find(kRewardTraces, id, &RewardTrace::id);
+  if (traced != std::end(kRewardTraces)) LogError("{}", traced->name);
   return id;
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr float kBarHeight = 52;
 constexpr float kBarTop = 10;
 /// The leaning cells overlap by this much, so that their edges meet.
-constexpr float kCellGap = 2 - kBarHeight * Theme::kSlant;
+constexpr float kCellGap = -1 - kBarHeight * Theme::kSlant;
 
 struct TeamCell {
   Ref<Image> logo;
