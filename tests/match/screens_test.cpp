@@ -104,6 +104,7 @@ TEST_F(MatchScreens, TheTossIsCalledAndDecidesNothing) {
   config.developer = true;
   KickOff();
   Tap("Tools");
+  Step(1);
   Shot("match_developer");
   Tap("Toss");
   Tap("Tools");

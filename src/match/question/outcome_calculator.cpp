@@ -19,10 +19,12 @@ constexpr int kUnansweredSackYards = 7;
 struct RewardTrace {
   std::string_view id, name;
 };
-constexpr RewardTrace kRewardTraces[] = {
-    {StringConstants::SECOND_REWARD_ID, "SECOND_REWARD_ID"}, {StringConstants::THIRD_REWARD_ID, "THIRD_REWARD_ID"},
-    {StringConstants::FOURTH_REWARD_ID, "FOURTH_REWARD_ID"}, {StringConstants::FIFTH_REWARD_ID, "FIFTH_REWARD_ID"},
-    {StringConstants::SIXTH_REWARD_ID, "SIXTH_REWARD_ID"}, {StringConstants::SEVENTH_REWARD_ID, "SEVENTH_REWARD_ID"}};
+constexpr RewardTrace kRewardTraces[] = {{StringConstants::SECOND_REWARD_ID, "SECOND_REWARD_ID"},
+                                         {StringConstants::THIRD_REWARD_ID, "THIRD_REWARD_ID"},
+                                         {StringConstants::FOURTH_REWARD_ID, "FOURTH_REWARD_ID"},
+                                         {StringConstants::FIFTH_REWARD_ID, "FIFTH_REWARD_ID"},
+                                         {StringConstants::SIXTH_REWARD_ID, "SIXTH_REWARD_ID"},
+                                         {StringConstants::SEVENTH_REWARD_ID, "SEVENTH_REWARD_ID"}};
 
 GameController& Match() { return *GameController::Instance; }
 GameVariableData::PositiveEventDataBase& Rewards() {
