@@ -7,28 +7,41 @@
 namespace tevra {
 namespace {
 
-constexpr float kRadius = 0.85f;
-constexpr float kInnerRadius = 0.66f;
-constexpr float kPointReach = 1.75f;
-constexpr Color kColor = Color::Bytes(165, 240, 255);
+struct Band {
+  float radius;
+  float inner_radius;
+  float point_reach;
+  Vec4 color;
+};
+/// The dark edge keeps the ring apart from white lettering.
+const std::array kBands{Band{0.98f, 0.55f, 2.05f, {0.02f, 0.05f, 0.1f, 0.6f}},
+                        Band{0.85f, 0.66f, 1.75f, {0.6f, 0.94f, 1, 1}}};
+constexpr float kPointHalfAngle = 34;
 constexpr float kFadeSeconds = 0.12f;
 /// Over the turf's paint and the two lines of the series.
 constexpr int kPaintLayer = 21;
 
-/// A ring whose foremost vertex is drawn out into a point.
+/// The front of the rim is drawn out into a point.
+Vec3 Pointed(Vec3 position, const Band& band) {
+  const float off_front = std::abs(DeltaAngle(0, YawOf(position)));
+  const bool on_rim = Length(position) > (band.radius + band.inner_radius) / 2;
+  if (!on_rim || off_front > kPointHalfAngle) return position;
+  const float base = band.radius * std::cos(glm::radians(kPointHalfAngle));
+  return {position.x, position.y, Lerp(band.point_reach, base, off_front / kPointHalfAngle)};
+}
+
 MeshPtr PointedRing() {
-  const MeshPtr ring = GroundDisc(kRadius, kInnerRadius);
-  std::vector<Vertex> vertices = ring->vertices;
-  constexpr float kPointHalfAngle = 34;
-  for (Vertex& vertex : vertices) {
-    const float off_front = std::abs(DeltaAngle(0, YawOf(vertex.position)));
-    const bool on_rim = Length(vertex.position) > (kRadius + kInnerRadius) / 2;
-    if (!on_rim || off_front > kPointHalfAngle) continue;
-    const float base = kRadius * std::cos(glm::radians(kPointHalfAngle));
-    vertex.position.z = Lerp(kPointReach, base, off_front / kPointHalfAngle);
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (const Band& band : kBands) {
+    const MeshPtr ring = GroundDisc(band.radius, band.inner_radius);
+    for (const uint32_t index : ring->indices) indices.push_back(index + static_cast<uint32_t>(vertices.size()));
+    for (const Vertex& vertex : ring->vertices) {
+      vertices.push_back({.position = Pointed(vertex.position, band), .color = band.color});
+    }
   }
   const auto mesh = std::make_shared<Mesh>();
-  mesh->Append(0, vertices, ring->indices);
+  mesh->Append(0, vertices, indices);
   return mesh;
 }
 
@@ -58,7 +71,7 @@ Object& DefenderRings::Ring(int index) {
     ring.Add<MeshRenderer>(
         PointedRing(),
         Material{
-            .shader = Shader::Unlit, .color = kColor, .blend = Blend::Transparent, .layer = kPaintLayer});
+            .shader = Shader::Unlit, .blend = Blend::Transparent, .layer = kPaintLayer});
   }
   return object().Child(index);
 }
