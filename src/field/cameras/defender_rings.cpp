@@ -35,7 +35,8 @@ MeshPtr PointedRing() {
   std::vector<uint32_t> indices;
   for (const Band& band : kBands) {
     const MeshPtr ring = GroundDisc(band.radius, band.inner_radius);
-    for (const uint32_t index : ring->indices) indices.push_back(index + static_cast<uint32_t>(vertices.size()));
+    for (const uint32_t index : ring->indices)
+      indices.push_back(index + static_cast<uint32_t>(vertices.size()));
     for (const Vertex& vertex : ring->vertices) {
       vertices.push_back({.position = Pointed(vertex.position, band), .color = band.color});
     }
@@ -69,9 +70,7 @@ Object& DefenderRings::Ring(int index) {
     Object& ring = object().CreateChild("Ring");
     ring.layer = kSeriesLinesLayer;
     ring.Add<MeshRenderer>(
-        PointedRing(),
-        Material{
-            .shader = Shader::Unlit, .blend = Blend::Transparent, .layer = kPaintLayer});
+        PointedRing(), Material{.shader = Shader::Unlit, .blend = Blend::Transparent, .layer = kPaintLayer});
   }
   return object().Child(index);
 }
