@@ -13,7 +13,13 @@ void RememberAsShown() { Prefs().SetString(StringConstants::IsTutorialShowed, St
 void Tutorial::OnCreate() {
   if (!_instance) _instance = this;
   if (!IsSeasonClick && !Prefs().HasKey(StringConstants::IsTutorialShowed)) return;
-  for (const Ref<Object>& page : {SeasonMode, QuickMode, Tuto, TutorialGame}) page->SetActive(false);
+  for (const Ref<Object>& page : {SeasonMode, QuickMode, Tuto}) page->SetActive(false);
+  OffTutorial();
+}
+
+void Tutorial::OffTutorial() {
+  TutorialGame->SetActive(false);
+  BehindPages->SetActive(true);
 }
 
 void Tutorial::SeasonModeClick() {

@@ -16,7 +16,7 @@ class Tutorial : public Component {
 
   /// Called on every return to the mode selection. There is nothing to do then.
   void onTutorial() {}
-  void OffTutorial() { TutorialGame->SetActive(false); }
+  void OffTutorial();
   void SeasonModeClick();
   void OtherButtonClick();
   /// Puts every page away for good, if any is still up.
@@ -25,6 +25,8 @@ class Tutorial : public Component {
   Ref<Object> Scene3, Scene4, Scene4_Back1, Scene4_Back2, SignupSuccess;
   Ref<Object> SeasonMode, QuickMode, Tuto;
   Ref<Object> TutorialGame;
+  /// Takes the place of the pages once they are gone.
+  Ref<Object> BehindPages;
   Ref<Object> Scene1, ScenesLast;
   Pictures Pose1, Pose2, Pose3, Pose4, Pose5;
   Ref<Image> Image_Pose1, Image_Pose2, Image_Pose3, Image_Pose4, Image_Pose5, Image_Pose6;

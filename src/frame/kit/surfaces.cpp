@@ -67,7 +67,7 @@ Widget<Image> AddIcon(Object& parent, const std::string& icon, float size) {
 Widget<Image> AddBackdrop(Object& parent, const std::string& background) {
   const Widget<Image> backdrop = AddPicture(parent, "UI/Backgrounds/" + background).Named("Backdrop");
   backdrop->fit = Image::Fit::Cover;
-  backdrop->blocks_pointer = true;
+  backdrop->opaque = backdrop->blocks_pointer = true;
   return backdrop.Floating();
 }
 

@@ -125,6 +125,7 @@ void Image::Paint(UiMesh& mesh, Vec2 size) {
   const float bend = std::min({radius, box.Size().x / 2, box.Size().y / 2});
   const Outline outline{box, bend, slant, CornerSteps(bend / mesh.PixelSize())};
   const bool has_face = (texture || fit == Fit::Stretch) && (color.a > 0 || gradient);
+  if (opaque && texture && color.a >= 1 && fill_amount >= 1) mesh.DropWhatIsBehind(box);
   for (std::vector<UiMesh::Cut>& piece : FilledPieces(*this, box)) {
     mesh.cuts = std::move(piece);
     if (shadow > 0) PaintShadow(*this, mesh, outline);

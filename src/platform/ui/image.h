@@ -22,6 +22,8 @@ class Image : public Graphic {
   /// Where a contained picture stands, or which part of a covering one is kept.
   Vec2 focus = kCentre;
   bool mirror = false;
+  /// The picture has no clear parts. While such a one fills the screen, the widgets behind it are not drawn.
+  bool opaque = false;
 
   /// The share that is drawn. The round fills start at the top.
   float fill_amount = 1;

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_mesh.h"
 
+#include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 
 namespace tevra::platform {
@@ -46,6 +47,11 @@ Area UiMesh::Snapped(const Area& area) const {
   const Vec2 a = transform_.ToLocal(low);
   const Vec2 b = transform_.ToLocal(glm::max(glm::round(pixels.max), low + 1.0f));
   return {glm::min(a, b), glm::max(a, b)};
+}
+
+void UiMesh::DropWhatIsBehind(const Area& area) {
+  const Area covered = transform_.Bounds(area).Within(clip_);
+  if (IsUpright() && tint_.a >= 1 && glm::round(covered.Size()) == ScreenSize()) Clear();
 }
 
 void UiMesh::AddPolygon(std::span<const UiPoint> points, Texture* texture) {

@@ -55,6 +55,9 @@ class UiMesh {
   /// The nearest area whose edges lie between pixels, at least one pixel in size.
   Area Snapped(const Area& area) const;
 
+  /// Something opaque is about to cover this area. If that is the whole screen, the mesh starts afresh.
+  void DropWhatIsBehind(const Area& area);
+
   /// Convex. The texture, which must outlive the frame, is left out for plain colour.
   void AddPolygon(std::span<const UiPoint> points, Texture* texture = nullptr);
   /// Joins two lines of equally many points.

@@ -11,13 +11,14 @@ namespace {
 
 // With the margin, as far as MenuScript parks the buttons: just off the screen.
 constexpr float kColumnWidth = 490;
+constexpr float kTallestColumn = 800;
 constexpr float kTopBarHeight = 120;
 
 Widget<Button> AddModeButton(Object& column, std::string title, std::string caption,
                              const std::string& picture, Action on_click) {
   constexpr float kRim = 2;
   constexpr float kPictureFrom = 0.46f;
-  const Widget<Button> button = AddTile(column, title, std::move(on_click)).Grow().MaxSize(0, 200);
+  const Widget<Button> button = AddTile(column, title, std::move(on_click)).Grow();
   Image& face = button.Part<Image>();
   face.color = *(face.gradient = Theme::kPanelDeep.WithAlpha(1));
   face.border_color = Theme::kGold;
@@ -42,7 +43,7 @@ void AddModeButtons(const MenuParts& menu, Object& screen) {
   const Ref<LoadingScreen> modes = menu.modes;
   const Ref<GameModeSelectionScreen> choice = screen.Add<GameModeSelectionScreen>();
   const auto column = AddColumn(screen).Named("Modes").DockRight(kColumnWidth).Offset(-Theme::kMargin, 0);
-  column.Align(kCentre).Pad(0, kTopBarHeight, 0, Theme::kMargin);
+  column.MaxSize(0, kTallestColumn).Pad(0, kTopBarHeight, 0, Theme::kMargin);
   modes->QuickGameButton = AddModeButton(column, "Quick Game", "One match, right now", "QuickGame", [modes] {
     modes->OnQuickModeSelect();
     Tutorial::_instance->Dismiss();
@@ -112,7 +113,8 @@ void BuildModeSelection(const MenuParts& menu) {
   const auto stage = AddNode(screen, "Stage")
                          .Inset(Theme::kMargin, kTopBarHeight,
                                 kColumnWidth + Theme::kMargin + Theme::kGapLarge, Theme::kMargin);
-  BuildTitleQuarterback().AddView(stage).At(kBottom).Span(kBottom, kTop).Height(Theme::kGapHuge);
+  const Widget<Image> quarterback = BuildTitleQuarterback().AddView(stage);
+  menu.tutorial.BehindPages = quarterback.At(kBottom).Span(kBottom, kTop).Height(Theme::kGapHuge).Hidden();
   AddTopBar(menu, screen);
   AddModeButtons(menu, screen);
   BuildTutorial(menu, stage);

@@ -71,9 +71,9 @@ Showpiece Exhibit(Object& model, int layer, float camera_yaw) {
 
 /// A squashed, blurred disc. His own shadow would lie edge-on to a level camera.
 void AddFootShadow(Object& view) {
-  constexpr Color kShade{0, 0, 0, 0.5f};
+  constexpr Color kShade{0, 0, 0, 0.7f};
   const Widget<Image> disc =
-      AddShape(view, kShade.WithAlpha(0.4f), INFINITY).At({0.5f, 0.062f}, kCentre, {}).Size(130, 130);
+      AddShape(view, kShade.WithAlpha(0.56f), INFINITY).At({0.5f, 0.062f}, kCentre, {}).Size(170, 170);
   disc->shadow = 70;
   disc->shadow_color = kShade;
   disc.object().SetLocalScale({1, 0.16f, 1});

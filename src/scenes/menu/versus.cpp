@@ -96,6 +96,7 @@ void BuildVersusScreen(const MenuParts& menu) {
   AddBackdrop(root, "Versus");
   versus.StadiumPic = AddPicture(root).Named("Stadium").Tint({0.62f, 0.66f, 0.78f});
   versus.StadiumPic->fit = Image::Fit::Cover;
+  versus.StadiumPic->opaque = true;
   AddShape(root, Theme::kNight.WithAlpha(0)).Span({0, 0}, {1, 0.6f})->gradient =
       Theme::kNight.WithAlpha(0.8f);
 
