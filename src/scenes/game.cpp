@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "scenes/coachroom/coach_room.h"
+#include "scenes/editor/editor.h"
 #include "scenes/field/field.h"
 #include "scenes/match/match.h"
 #include "scenes/menu/menu.h"
@@ -14,6 +15,7 @@ void RegisterGame() {
   RegisterMenu();
   RegisterSeason();
   RegisterCoachRoom();
+  RegisterEditor();
 }
 
 }  // namespace tevra

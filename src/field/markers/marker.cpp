@@ -56,6 +56,7 @@ void PlayEditorPlayerScript::BeginPreview() {
   SetEditorInput(false);
   ++RunningPreviews();
   startPos = object().Position();
+  startRotation = object().Rotation();
 }
 
 // While the marker walks, its handles are taken off it so that they stay behind.
@@ -71,7 +72,6 @@ void PlayEditorPlayerScript::MovePlayer() {
     Start(Traverse());
   } else if (IslineAdded && !HandlePositionsList.empty()) {
     BeginPreview();
-    startRotation = object().Rotation();
     for (const Ref<Object>& handle : HandlePositionsList) handle->SetParent({});
     waypoints = HandlePositionsList;
     shouldAnimateStraightPath = true;
@@ -94,6 +94,8 @@ Routine PlayEditorPlayerScript::Traverse() {
     co_await NextFrame();
   }
   object().SetPosition(startPos);
+  // His creep handles turned with him.
+  object().SetRotation(startRotation);
   HandlePositionsList.at(0)->Parent()->SetParent(object());
   --RunningPreviews();
   EnableEventSystem();

@@ -6,6 +6,7 @@
 #include "field/rig/player_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_events.h"
 
 namespace tevra {
 namespace {
@@ -44,15 +45,21 @@ void Remove(Object& marker) {
 
 }  // namespace
 
+bool IsPointerOnFlatField() {
+  return Camera::Main() && Camera::Main()->orthographic && !Service<UiEvents>().IsPointerOverUi();
+}
+
 void PlayerPostioner::Update() {
   const EditingState& editor = Port<EditorPort>().State();
   const Input& input = Service<Input>();
   if (input.Released()) {
     SelectedPlayer = nullptr;
     SelectedplayersList.clear();
+    pressed_at_.reset();
   }
   if (editor.numberOfAnimationsPlaying != 0 || Port<EditorPort>().IsHandleSelected()) return;
-  if (!IsEditing(editor) || !Camera::Main()) return;
+  if (!IsEditing(editor) || (!pressed_at_ && !IsPointerOnFlatField())) return;
+  if (input.Pressed()) pressed_at_ = input.Pointer();
 
   const Ray ray = Camera::Main()->ScreenToRay(input.Pointer());
   const std::optional<RayHit> hit = RayCast(ray, kRayReach, ~(1u << kTriggerLayer));
@@ -65,9 +72,9 @@ void PlayerPostioner::Update() {
     SelectedPlayer = target;
     previousPos = pointer;
   }
-  if (input.Held() && control && SelectedPlayer) {
+  if (pressed_at_ && control && SelectedPlayer) {
     DragGroup(pointer);
-  } else if (input.Held()) {
+  } else if (pressed_at_) {
     PickAndDrag(target, pointer);
   }
   if (input.Held(PointerButton::Right) && target.tag == kMarkerTag) Remove(target);
@@ -87,14 +94,16 @@ void PlayerPostioner::DragGroup(Vec3 pointer) {
 }
 
 void PlayerPostioner::PickAndDrag(Object& hit, Vec3 pointer) {
-  if (hit.tag == kMarkerTag) {
+  // A marker that is dragged across another does not change places with it.
+  if (hit.tag == kMarkerTag && !SelectedPlayer) {
     SelectedPlayer = lastSavedPlayer = hit;
     lastSelectedPlayer = MarkerOn(hit).Role;
     LastSelectedPlayerTeam = MarkerOn(hit).Team;
   }
   const bool inside =
       pointer.x >= Bounds[0] && pointer.x <= Bounds[1] && pointer.z <= Bounds[2] && pointer.z >= Bounds[3];
-  if (inside && SelectedPlayer) {
+  // A click picks a marker without nudging it.
+  if (inside && SelectedPlayer && Service<Input>().Pointer() != pressed_at_) {
     if (MayMove(Port<EditorPort>().State(), *SelectedPlayer)) {
       const Vec3 spot{NearestTenth(pointer.x), kMarkerHeight, NearestTenth(pointer.z)};
       SelectedPlayer->SetPosition(spot);
@@ -103,8 +112,12 @@ void PlayerPostioner::PickAndDrag(Object& hit, Vec3 pointer) {
     Port<EditorPort>().UpdateLines();
   }
   if (hit.tag == kGroundTag && CurrentSelectedPlayer != TeamPlayers::Empty) {
-    InstantiatePlayerOnField(CurrentSelectedTeam, pointer, PlayEditorPlayerScript::ViewType::GAME,
-                             std::exchange(CurrentSelectedPlayer, TeamPlayers::Empty));
+    const TeamPlayers role = std::exchange(CurrentSelectedPlayer, TeamPlayers::Empty);
+    Object& marker =
+        InstantiatePlayerOnField(CurrentSelectedTeam, pointer, PlayEditorPlayerScript::ViewType::GAME, role)
+            .object();
+    marker.SetPosition({NearestTenth(pointer.x), kMarkerHeight, NearestTenth(pointer.z)});
+    PickAndDrag(marker, pointer);
   }
 }
 

@@ -45,6 +45,9 @@ struct PlacementSelection {
   Vec3 previousPos, newPos;
 };
 
+/// The pointer is on the field, not on a widget, and the camera looks straight down.
+bool IsPointerOnFlatField();
+
 /// How far across the field the defence stands from the ball, by the name of its coverage family.
 float DefenceShift(std::string_view family);
 
@@ -100,6 +103,8 @@ class PlayerPostioner : public Component, public PlacementSetup, public Placemen
   void PickAndDrag(Object& hit, Vec3 pointer);
 
   Ref<Object> lastSavedPlayer;
+  /// Where the button went down, if that was on the field.
+  std::optional<Vec2> pressed_at_;
 };
 
 }  // namespace tevra

@@ -131,7 +131,7 @@ std::vector<Ref<Component>> Object::Components() const {
 void Object::Send(std::string_view message, float value) {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
-    Guarded(TypeOf(component), [&] { component.OnMessage(message, value); });
+    if (component.IsEnabled()) Guarded(TypeOf(component), [&] { component.OnMessage(message, value); });
   }
 }
 

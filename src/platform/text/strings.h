@@ -34,4 +34,11 @@ inline std::string LowerCase(std::string text) {
   return text;
 }
 
+inline std::string UpperCase(std::string text) {
+  for (char& letter : text) {
+    if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+  }
+  return text;
+}
+
 }  // namespace tevra::platform

@@ -20,6 +20,7 @@ constexpr float kMarkerLift = 2.3f;
 constexpr float kKnobLift = 0.2f;
 constexpr float kKnobRadius = 0.27f;
 constexpr float kGripLength = 1.4f;
+constexpr float kCurvePreviewSeconds = 3.5f;
 constexpr float kLineWidth = 0.16f;
 
 // A new curve leaves upfield and bends to the right.
@@ -86,7 +87,9 @@ Template MarkerTemplate(PlayEditorEnums::Team side) {
     AddShape(marker, "Rim", rim, ink, kUp * kMarkerLift);
     Object& name = AddShape(marker, "Name", lettering, ink, kUp * (kMarkerLift + 0.05f));
     name.Get<MeshRenderer>()->materials[0].blend = Blend::Transparent;
-    marker.Add<PlayEditorPlayerScript>().Name = name.Add<MarkerLabel>();
+    PlayEditorPlayerScript& script = marker.Add<PlayEditorPlayerScript>();
+    script.Name = name.Add<MarkerLabel>();
+    script.totalTime = kCurvePreviewSeconds;
   };
 }
 

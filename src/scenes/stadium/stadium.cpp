@@ -104,6 +104,14 @@ void BuildStadium() {
   selection.TracksObject = {track};
 }
 
+Object& BuildPracticeStadium() {
+  AddFloodlight();
+  Object& stadium = Object::Create("PracticeStadium");
+  AddPracticeField(stadium);
+  RaiseStadium(*RequireResource<Model>(NeutralStadium(kNeutralMode)), stadium, nullptr, {});
+  return stadium;
+}
+
 Object& AddPracticeField(Object& parent) { return AddGround(parent, FieldModel(kNeutralMode)); }
 
 }  // namespace tevra

@@ -10,6 +10,9 @@ void BuildStadium();
 /// A marked field in the league's colours, with no stands round it.
 Object& AddPracticeField(Object& parent);
 
+/// The same field, lit, in a stadium whose big screen is dark.
+Object& BuildPracticeStadium();
+
 /// The menu scene's AssetBundleDownloadManager, with its loading panel.
 void BuildBundleLoader();
 
