@@ -1,3 +1,4 @@
+#include "frontend/audio/match_audio.h"
 #include "match/match_test.h"
 #include "platform/json/json.h"
 #include "support/full_disk.h"
@@ -73,6 +74,31 @@ TEST_F(SavedMatch, NeverRepeatsWhatTheOpponentHasDone) {
   EXPECT_TRUE(CanTap("3 Step"));
   EXPECT_EQ(std::pair(Match().AI_TeamScore, Match().CurrentYardLine), after_drive);
   EXPECT_EQ(Match().CurrentDown, 1);
+}
+
+TEST_F(SavedMatch, KeepsTheCrowdOfAQuickGame) {
+  const auto sound = [] { return GamePlayAudioManager::_intance->AudioClipPlaying->text; };
+  for (const bool at_home : {true, false}) {
+    Enter(GameModeEnum::QuickGame);
+    ApplicationManager::instance->IsAtHomeQMode = at_home;
+    Season().state.isAtMyHome = !at_home;
+    Service<Scenes>().Load(GameController::kSceneName);
+    Step(0.1);
+    const std::string crowd = sound();
+    EXPECT_EQ(crowd == "Playing :- RookieAway", !at_home) << crowd;
+
+    ReachPicker();
+    SaveAndResume();
+    EXPECT_EQ(sound(), crowd);
+    Continue();
+    ReachQuestion();
+    AnswerFor(Complete);
+    WaitUntil([] { return *GameController::IsBallCaught; });
+    Port<FieldPort>().UnparentBall();
+    Port<FieldPort>().SetBallPos({0, 1, 52});
+    WaitUntil([] { return Match().isTouchDown; });
+    EXPECT_EQ(sound(), at_home ? "Playing :- RookieHomeTouchdown" : "Playing :- RookieAwayTouchdown");
+  }
 }
 
 TEST_F(SavedMatch, StaysOpenWhenTheDiskIsFull) {

@@ -4,6 +4,7 @@
 #include "frame/final_game_flag.h"
 #include "frame/game_modes.h"
 #include "frame/ports.h"
+#include "frame/venue.h"
 #include "match/game_controller.h"
 
 namespace tevra {
@@ -11,16 +12,8 @@ namespace {
 
 using Mode = ApplicationManager::GameModeEnum;
 
-bool UserIsHome(const ApplicationManager& application, const SeasonMatchState& season) {
-  switch (application.GameMode) {
-    case Mode::SavedGame: return application.SavedData && application.SavedData->isPlayerHome;
-    case Mode::SeasonMode: return season.isAtMyHome;
-    default: return application.IsAtHomeQMode;
-  }
-}
-
 const std::string& HomeTeam(const ApplicationManager& application, const SeasonMatchState& season) {
-  const bool at_home = UserIsHome(application, season);
+  const bool at_home = UserPlaysAtHome();
   if (application.GameMode == Mode::SeasonMode) return at_home ? season.plTeam : season.oppTeam;
   return at_home ? application.plTeamQmode : application.oppTeamQmode;
 }
@@ -46,7 +39,7 @@ void RookieStadiumSelection::OnStart() {
   NewStadiumParent->SetActive(true);
   PlayMode = std::max(0, static_cast<int>(GameModes::Instance().SelectedDiffcultyLevel));
 
-  if (application.UseDLC) return BuildFromBundle(UserIsHome(application, *season));
+  if (application.UseDLC) return BuildFromBundle(UserPlaysAtHome());
   GameController& match = *GameController::Instance;
   if (application.GameMode != Mode::SavedGame) {
     match.NameOfStadium = GameController::AssetTeamName(HomeTeam(application, *season));

@@ -1,4 +1,5 @@
 // Down and distance, the spot of the ball, and touchdowns.
+#include "frame/venue.h"
 #include "match/controller/common.h"
 #include "match/rules/kicks.h"
 #include "match/rules/opponent_drive.h"
@@ -91,7 +92,7 @@ void GameController::ScoreUserTouchdown() {
   ++TotalTouchDown;
   CurrentGameState = kUserTouchdown;
   CurrentYardLine = kGoalLine;
-  Port<SoundPort>().PlayTouchDown(!Season() || Season()->isAtMyHome);
+  Port<SoundPort>().PlayTouchDown(UserPlaysAtHome());
 }
 
 void GameController::ScoreInterceptionReturn() {

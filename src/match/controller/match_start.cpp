@@ -1,4 +1,5 @@
 // The start of a match, and what the controller does in every frame.
+#include "frame/venue.h"
 #include "match/controller/common.h"
 
 namespace tevra {
@@ -7,6 +8,11 @@ namespace {
 constexpr int kMatchFrameRate = 120;
 /// The crowd of a match that has no season controller to name the team.
 constexpr char kUnnamedCrowd[] = "RARIREVEVI REZA";
+
+std::string CrowdsTeam() {
+  if (!Season()) return kUnnamedCrowd;
+  return ApplicationManager::instance ? ApplicationManager::instance->PlayerTeamName() : Season()->plTeam;
+}
 
 }  // namespace
 
@@ -35,8 +41,7 @@ void GameController::InitialSetup() {
   } else {
     SetHashMarkValues(-4.5f, 4.6f);
   }
-  Port<SoundPort>().PlaySoundAccordingToStadiumAndPlace(!Season() || Season()->isAtMyHome,
-                                                        Season() ? Season()->plTeam : kUnnamedCrowd);
+  Port<SoundPort>().PlaySoundAccordingToStadiumAndPlace(UserPlaysAtHome(), CrowdsTeam());
   SetTimeouts(kTimeoutsPerHalf);
   IsGoingLeft = true;
   PlayerTeamScore = AI_TeamScore = 0;

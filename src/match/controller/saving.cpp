@@ -1,4 +1,5 @@
 #include "frame/save_manager.h"
+#include "frame/venue.h"
 #include "match/controller/common.h"
 #include "match/rules/resume_point.h"
 
@@ -41,7 +42,7 @@ void ForEachSavedField(auto& match, auto& record, auto pair) {
 GameData GameController::Snapshot() const {
   GameData record;
   ForEachSavedField(*this, record, [](const auto& field, auto& key) { key = field; });
-  record.isPlayerHome = Season() && Season()->isAtMyHome;
+  record.isPlayerHome = UserPlaysAtHome();
   record.CurrentGameDifficulty = static_cast<int>(ChosenLevel());
   for (const auto& [coverage, misses] : WrongAnsCoverage) {
     record.WrongAnsCoverageKey.push_back(coverage);
