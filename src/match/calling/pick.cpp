@@ -59,7 +59,14 @@ const WeightedFamilies* PlayManger::FamiliesFor(int level) const {
   LogError("LevelIndex {}", level);
   LogError("SelectedCoveragePlayerData {}", MatchTables().playSelectionData.size());
   LogError("{}yard condition{}", DevModeOn ? "True" : "False", condition);
-  return FamiliesAgainst(table.ConditionPlayAlgo.at(DevModeOn ? DevMentConDINdex : condition), Call());
+  const auto& entries = table.ConditionPlayAlgo.at(DevModeOn ? DevMentConDINdex : condition);
+  const WeightedFamilies* families = FamiliesAgainst(entries, Call());
+  for (const auto& entry : entries.PlayAlgoCoverageData) {
+    if (&entry.coverDataForPlayAlgo != families) continue;
+    LogError("{}PlayAlgoCoverageAlgo[CurrentPlayIndexInPlayAlgoCoverageData].   {}", DevMentConDINdex,
+             entry.PlayNames);
+  }
+  return families;
 }
 
 int PlayManger::SelectCoverageForPlay(int level) {
@@ -72,7 +79,7 @@ int PlayManger::SelectCoverageForPlay(int level) {
   const std::vector<int> candidates =
       CandidateCoverages(Playbook().levels.at(level).coverages, *family, Call(), isEndZone());
   const int chosen = candidates.empty() ? -1 : candidates[RandomInt(0, static_cast<int>(candidates.size()))];
-  LogError("FinalMainSelectedCoverageIndex {}", chosen);
+  if (!isEndZone()) LogError("FinalMainSelectedCoverageIndex {}", chosen);
   return chosen >= 0 ? chosen : RandomCoverage(level, *families);
 }
 

@@ -41,6 +41,8 @@ void GameController::OnGameCastScreenContinuePress() {
     if (step != NextStep::HandOver) CloseGameCast();
     ResetValues.Raise();
   }
+  if (CalculateKickoffReturn)
+    LogError("{}", step == NextStep::KickOff ? "ShowKickOffReturn " : "ChangePossession ");
   switch (step) {
     case NextStep::Snap: return ReadyNextSnap();
     case NextStep::OfferPunt: IsPuntShown = true; return ShowPuntChoice();

@@ -55,7 +55,13 @@ void GameController::ShowFGKChoice() {
 
 bool GameController::GoalChanceCalcualtions(bool isAfterTouchDown) {
   if (isAfterTouchDown) return true;
-  return RandomInt(0, 100) < FieldGoalChance(CurrentYardLine, CurrentQuarter, Clocks().SecondsLeft());
+  const double seconds_left = Clocks().SecondsLeft();
+  const bool good = RandomInt(0, 100) < FieldGoalChance(CurrentYardLine, CurrentQuarter, seconds_left);
+  // The trace has two digits for each kind of kick: the odd one when it is good.
+  if (const auto kind = KindOfKick(CurrentYardLine, CurrentQuarter, seconds_left)) {
+    LogError("{}", 2 * static_cast<int>(*kind) + (good ? 1 : 2));
+  }
+  return good;
 }
 
 void GameController::OnFieldGoalYes() {

@@ -95,6 +95,7 @@ void GameController::EndScreenContinueButtonClick() {
   LogError("Current quarter{}", CurrentQuarter);
   PlaySelectionSound(true);
   IsQuartarOver = false;
+  if (!IsMatchTieOnEnd) LogError("Timer set");
   ShowFullGameClock();
   if (CurrentQuarter > kFinalQuarter && PlayerTeamScore != AI_TeamScore) {
     IsMatchTieOnEnd = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace tevra {
 
 inline constexpr int kTouchdownPoints = 6;
@@ -10,6 +12,11 @@ inline constexpr int kOpponentTouchdownPoints = kTouchdownPoints + kExtraPointPo
 
 inline constexpr int kShortestPunt = 36;
 inline constexpr int kLongestPunt = 48;
+
+enum class KickKind { Long, Short, LongUnderPressure, ShortUnderPressure };
+
+/// Empty where the spot alone decides the field goal.
+std::optional<KickKind> KindOfKick(int yard_line, int quarter, double seconds_left);
 
 /// How many of 100 field goals are good.
 int FieldGoalChance(int yard_line, int quarter, double seconds_left);

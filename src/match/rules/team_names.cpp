@@ -1,10 +1,12 @@
 #include "match/rules/team_names.h"
 
+#include "platform/core/log.h"
 #include "platform/text/strings.h"
 
 namespace tevra {
 
 using EnumData::typesOfDifficulty;
+using platform::LogError;
 using platform::LowerCase;
 using platform::Without;
 
@@ -23,15 +25,23 @@ std::string TeamFolder(const std::string& name, typesOfDifficulty level) {
 }
 
 std::string ReducedTeamFolder(std::string folder) {
-  return Without(std::move(folder), "high", "High", "Univ", "univ", "A & M", "a & m", "Tech", "tech", "State",
-                 "state", "Univ of", "univ of", "Institute", "institute", "College", "college", " ");
+  for (const char* school : {"high", "High"}) {
+    if (!platform::Contains(folder, school)) continue;
+    folder = Without(std::move(folder), school);
+    LogError("Team Name{}", folder);
+  }
+  return Without(std::move(folder), "Univ", "univ", "A & M", "a & m", "Tech", "tech", "State", "state",
+                 "Univ of", "univ of", "Institute", "institute", "College", "college", " ");
 }
 
 std::string ScreenLogo(const GameVariableData::TevraTeams& teams, const std::string& name,
                        typesOfDifficulty level) {
   const std::string folder = TeamFolder(name, level);
   for (const auto& row : teams.tevraAllProTeam) {
-    if (platform::Contains(LowerCase(row.nameOfTeam), folder)) return row.logoSprite;
+    const std::string row_name = LowerCase(row.nameOfTeam);
+    LogError("Logo Team Name{}", row_name);
+    LogError("PlayerTeamName Team Name{}", name);
+    if (platform::Contains(row_name, folder)) return row.logoSprite;
   }
   const GameVariableData::TeamRow* own = teams.Find(level, name);
   return own ? own->logoSprite : "";
