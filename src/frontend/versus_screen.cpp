@@ -32,6 +32,7 @@ void VersusScreen::OnContinueButtonClick() {
   const ApplicationManager& application = *ApplicationManager::instance;
   if (application.GameMode == Mode::SeasonMode)
     SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData);
+  SeasonModeManager::instance->EmptyTeamData();
   SeasonModeManager::instance->OnMatchStarting();
   ShowLoading(true);
   LogError("{}ApplicationManager.instance.AITeamName", application.AITeamName());

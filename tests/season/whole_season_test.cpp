@@ -2,8 +2,10 @@
 #include "frame/save_manager.h"
 #include "frame/string_constants.h"
 #include "frontend/ui_manager.h"
+#include "frontend/versus_screen.h"
 #include "platform/storage/settings_store.h"
 #include "season_test.h"
+#include "support/full_disk.h"
 
 namespace tevra {
 namespace {
@@ -243,6 +245,34 @@ TEST_F(SeasonTest, ASavedSeasonThatNoLongerFitsIsKeptUntilTheUserStartsAnother) 
   Tap("New Season");
   WaitForControl("Level");
   EXPECT_FALSE(Prefs().HasKey(StringConstants::SesonModeSaveGamePP));
+}
+
+TEST_F(SeasonTest, TheVersusScreenMarksTheUsersTeamOnEitherSideOfAFixture) {
+  StartSeason("Rookie", "KNIGHTS HIGH");
+  int listed_second = 0;
+  while (!Season().matchIsPlayOff) {
+    const VersusScreen& versus = *UIManager::instance->vsScreenScript;
+    EXPECT_EQ(versus.homeIsUser->IsActive(), Season().isAtMyHome);
+    EXPECT_EQ((Season().isAtMyHome ? versus.homeTeamName : versus.awayTeamName)->text, Season().plTeam);
+    listed_second += Season().PlTeamMatchMap.at(Season().currWeek)->teamB == Season().plTeam;
+    PlayWeek(true);
+  }
+  EXPECT_GT(listed_second, 0);
+}
+
+TEST_F(SeasonTest, AFailedSaveIsAnnouncedAndMadeUpForByTheNext) {
+  StartSeason("Rookie", "KNIGHTS HIGH");
+  {
+    const FullDisk full;
+    PlayWeek(true);
+  }
+  ASSERT_TRUE(Sees("could not be saved")) << DescribeScreen();
+  CheckLayout("season_not_saved");
+  Tap("Continue");
+  PlayWeek(true);
+  EXPECT_FALSE(Sees("could not be saved"));
+  RestartSeason();
+  EXPECT_EQ(User().win, 2);
 }
 
 }  // namespace

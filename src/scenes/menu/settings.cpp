@@ -65,7 +65,8 @@ void BuildSettings(const MenuParts& menu) {
       AddSetting(audio, "Music", "music", Calls(settings, &SettingsScreen::OnMusicButton));
   AddAccountSection(menu.ui, settings, screen.body);
 
-  const Dialog popup = AddDialog(root, "PopUp", "Notice");
+  // On a canvas of its own, so that it can also speak while the settings are closed.
+  const Dialog popup = AddDialog(AddCanvas("Notices", kAccountOrder), "PopUp", "Notice");
   settings.PopUpPanel = popup.root;
   settings.PopUpText = AddParagraph(popup.body, "").Align(kCentre);
   AddPrimaryButton(popup.buttons, "Continue", Calls(popup.root.object(), &Object::SetActive, false))

@@ -1,6 +1,7 @@
 // Writing the season to its record, and taking it up from there again.
 #include "frame/application_manager.h"
 #include "frame/save_manager.h"
+#include "frontend/settings_screen.h"
 #include "season/rules/saved_season_check.h"
 #include "season/screens/season_rows.h"
 #include "season/season_mode_manager.h"
@@ -10,8 +11,11 @@ namespace tevra {
 SeasonModeSaveData& SeasonModeManager::Record() { return ApplicationManager::instance->SeasonModeSavedData; }
 
 void SeasonModeManager::Save() {
+  if (SaveDataManager::_Inst->SaveSeaonModeGame(Record())) return;
+  LogError("The season could not be saved");
   // The record is always written whole, so the next save makes up for one that fails.
-  if (!SaveDataManager::_Inst->SaveSeaonModeGame(Record())) LogError("The season could not be saved");
+  SettingsScreen::_instance->ShowPopup(
+      "The season could not be saved. Free some storage: it will be saved again with your next game.");
 }
 
 bool SeasonModeManager::SavedSeasonFits() const { return FitsTeamLists(Record(), TeamData.value()); }

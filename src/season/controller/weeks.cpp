@@ -41,7 +41,8 @@ void SeasonModeManager::PrepareWeek() {
 void SeasonModeManager::setHelmetsOnVsScreenRegular() {
   const Match& match = *PlTeamMatchMap.at(currWeek);
   isAtMyHome = match.IsHomeOf(plTeam);
-  UIManager::instance->setUpVsScreen(match.teamA, match.teamB, static_cast<int>(Level()), match.aHome);
+  // The user's team goes first, because that is the one which the screen marks.
+  UIManager::instance->setUpVsScreen(plTeam, match.OpponentOf(plTeam), static_cast<int>(Level()), isAtMyHome);
 }
 
 void SeasonModeManager::RunMatchSimulation(Match& m, Team& a, Team& b) {
