@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "soak/referee.h"
+
+namespace tevra {
+
+/// One piece of the soak. The seed decides the kind of player, the level, the view and all that he does.
+struct Trial {
+  enum class Kind { Match, Season, Tour };
+
+  Kind kind = Kind::Match;
+  int seed = 1;
+  /// Seconds in a quarter, or 0 for the game's own.
+  int quarter = 0;
+};
+
+/// Plays the trial in an empty folder. Throws on the first fault.
+Tally RunTrial(const Trial& trial, const std::filesystem::path& folder);
+
+}  // namespace tevra
