@@ -33,8 +33,25 @@ bool IsLevel(int number) {
   return number >= 0 && number < std::ssize(NamesOf<EnumData::typesOfDifficulty>());
 }
 
+/// The limits are far beyond any real match. They keep out what would overflow or never end.
+bool IsPlausible(const GameData& match) {
+  constexpr double kDownsUsedUp = 5;
+  constexpr double kFarthestYard = 200;
+  constexpr double kSideline = 27;
+  constexpr double kLargestCount = 1e6;
+  const auto within = [](double low, double high, auto... values) {
+    return ((values >= low && values <= high) && ...);
+  };
+  return within(0, kDownsUsedUp, match.CurrentDown) &&
+         within(-kSideline, kSideline, match._xLastValueOfball) &&
+         within(-kFarthestYard, kFarthestYard, match._currentYardLine, match._YardvalOnFirstDown,
+                match.YardsValueToBeCovered, match.YardsToGoVal) &&
+         within(0, kLargestCount, match.CurrentQuarter, match.PlayerScore, match.AIScore,
+                match.totalTimeInSeconds, match.matchCountdownTimer);
+}
+
 bool IsUsable(const GameData& match) {
-  return IsLevel(match.CurrentGameDifficulty) &&
+  return IsLevel(match.CurrentGameDifficulty) && IsPlausible(match) &&
          match.WrongAnsCoverageKey.size() == match.WrongAnsCoverageValue.size();
 }
 

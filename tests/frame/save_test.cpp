@@ -57,9 +57,18 @@ TEST_F(SaveTest, RecordsOutliveARestart) {
 }
 
 TEST_F(SaveTest, AnUnreadableRecordIsAbsentAndItsBytesAreKept) {
-  const std::string damaged[] = {
-      "{}", Enciphered(R"({"PlayerScore": 1)"), Enciphered(R"({"CurrentEvent": 99})"),
-      Enciphered(R"({"CurrentGameDifficulty": 3})"), Enciphered(R"({"WrongAnsCoverageKey": ["Cover 2"]})")};
+  const std::string damaged[] = {"{}",
+                                 Enciphered(R"({"PlayerScore": 1)"),
+                                 Enciphered(R"({"CurrentEvent": 99})"),
+                                 Enciphered(R"({"CurrentGameDifficulty": 3})"),
+                                 Enciphered(R"({"WrongAnsCoverageKey": ["Cover 2"]})"),
+                                 Enciphered(R"({"PlayerScore": "many"})"),
+                                 Enciphered(R"({"PlayerScore": 2147483647})"),
+                                 Enciphered(R"({"CurrentDown": -1})"),
+                                 Enciphered(R"({"CurrentQuarter": -3})"),
+                                 Enciphered(R"({"_xLastValueOfball": 900})"),
+                                 Enciphered(R"({"matchCountdownTimer": -1e300})"),
+                                 Enciphered(R"({"YardsValueToBeCovered": -2147483648})")};
   for (const std::string& bytes : damaged) {
     Prefs().SetString(kMatchKey, bytes);
     EXPECT_FALSE(Saves().SavedGameData());

@@ -3,11 +3,12 @@
 namespace tevra {
 namespace {
 
-constexpr std::array kKeys{"Escape", "Return", "Tab", "Backspace", "Delete", "Space", "Left", "Right",
-                           "Up",     "Down",   "Home", "End",      "C",      "V",     "S",    "F4"};
+constexpr std::array kKeys{"Escape", "Return", "Tab",  "Backspace", "Delete", "Space", "Left", "Right",
+                           "Up",     "Down",   "Home", "End",       "C",      "V",     "S",    "F4"};
 constexpr std::array kHeldKeys{"Left Shift", "Left Ctrl", "Left Alt"};
-constexpr std::array kTexts{"a",   "GUN TRIPS", "7",     "-1",         "99999999999999999999", "1e99", "nan",
-                            "../", "{}%s\"\\",  "é漢🏈", "a@b.example", "Passw0rd!",            " "};
+constexpr std::array kTexts{"a",           "GUN TRIPS", "7",   "-1",       "99999999999999999999",
+                            "1e99",        "nan",       "../", "{}%s\"\\", "é漢🏈",
+                            "a@b.example", "Passw0rd!", " "};
 constexpr std::array kPauses{0.0, 0.0, 0.0, 0.02, 0.05, 0.1, 0.25, 0.5, 1.0};
 constexpr float kLongestDrag = 0.4f;
 constexpr float kMostNotches = 8;
@@ -15,8 +16,9 @@ constexpr float kMostNotches = 8;
 enum class Move { TapControl, TapAnywhere, DragControl, DragAnywhere, Wheel, Key, Type };
 using enum Move;
 /// Controls come up most often, since they lead to other screens.
-constexpr std::array kMoves{TapControl,  TapControl,  TapControl,   TapControl, TapControl, TapControl, TapControl,
-                            TapAnywhere, TapAnywhere, DragControl,  DragAnywhere, DragAnywhere, Wheel, Key, Type};
+constexpr std::array kMoves{TapControl,   TapControl,   TapControl,  TapControl,  TapControl,
+                            TapControl,   TapControl,   TapAnywhere, TapAnywhere, DragControl,
+                            DragAnywhere, DragAnywhere, Wheel,       Key,         Type};
 
 Vec2 AnyPoint(Random& random) { return ScreenSize() * Vec2{random.Float(0, 1), random.Float(0, 1)}; }
 

@@ -54,12 +54,13 @@ void Referee::Watch() {
     if (IsOver(match) && !before_.over) ++tally_.matches;
   }
   before_ = {match.PlayerTeamScore, match.AI_TeamScore, match.CurrentQuarter,
-             match.BallSnapped,     match.Iskicking, IsOver(match)};
+             match.BallSnapped,     match.Iskicking,    IsOver(match)};
 
   const Vec3 ball = BallPosition();
   Require(std::isfinite(ball.x + ball.y + ball.z), "the ball is somewhere");
-  for (const int value : {match.PlayerTeamScore, match.AI_TeamScore, match.CurrentDown, match.CurrentYardLine,
-                          std::bit_cast<int>(ball.x), std::bit_cast<int>(ball.y), std::bit_cast<int>(ball.z)}) {
+  for (const int value :
+       {match.PlayerTeamScore, match.AI_TeamScore, match.CurrentDown, match.CurrentYardLine,
+        std::bit_cast<int>(ball.x), std::bit_cast<int>(ball.y), std::bit_cast<int>(ball.z)}) {
     digest_ = (digest_ ^ static_cast<uint64_t>(value)) * kDigestPrime;
   }
 }
@@ -67,10 +68,11 @@ void Referee::Watch() {
 void Referee::Require(bool holds, const char* rule) {
   if (holds || !fault_.empty()) return;
   const Vec3 ball = BallPosition();
-  fault_ = fmt::format("broken: {} (quarter {}, {}-{} after {}-{}, down {} at {}, {}, ball {:.1f} {:.1f} {:.1f})",
-                       rule, match_->CurrentQuarter, match_->PlayerTeamScore, match_->AI_TeamScore,
-                       before_.user_score, before_.opponent_score, match_->CurrentDown, match_->CurrentYardLine,
-                       NameOf(match_->CurrentEvent), ball.x, ball.y, ball.z);
+  fault_ =
+      fmt::format("broken: {} (quarter {}, {}-{} after {}-{}, down {} at {}, {}, ball {:.1f} {:.1f} {:.1f})",
+                  rule, match_->CurrentQuarter, match_->PlayerTeamScore, match_->AI_TeamScore,
+                  before_.user_score, before_.opponent_score, match_->CurrentDown, match_->CurrentYardLine,
+                  NameOf(match_->CurrentEvent), ball.x, ball.y, ball.z);
 }
 
 void Referee::CheckOpening() {

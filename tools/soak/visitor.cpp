@@ -44,8 +44,8 @@ std::optional<SeenControl> Find(std::string_view control) {
 }
 
 bool IsAskedToGiveUp() {
-  return std::ranges::any_of(LookAtScreen().texts,
-                             [](const SeenText& seen) { return seen.text.find("\nquit ") != seen.text.npos; });
+  return std::ranges::any_of(
+      LookAtScreen().texts, [](const SeenText& seen) { return seen.text.find("\nquit ") != seen.text.npos; });
 }
 
 }  // namespace
