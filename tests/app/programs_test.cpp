@@ -116,5 +116,37 @@ TEST_F(Programs, TheWindowReactsToARealKeyAndARealClick) {
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
 
+TEST_F(Programs, ADownIsPlayedInTheWindowWithARealPointer) {
+  // A rehearsal finds where the controls lie.
+  config.screen_size = {854, 480};
+  Start("PlayEditor_Gameplay");
+  std::string clicks;
+  const auto rehearse = [&](const char* control) {
+    WaitForControl(control, 40);
+    Step(0.6);
+    const glm::ivec2 centre = WaitForControl(control).rect.Centre();
+    clicks += fmt::format(" mousemove {} {} click 1 sleep 0.7", centre.x, centre.y);
+    Tap(control);
+  };
+  for (const char* control : {"Skip Intro", "3 Step", "PlayItem", "PlayItem"}) rehearse(control);
+
+  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "854x480x24", "-nolisten", "tcp"});
+  const std::string number = display.ReadLine();
+  ASSERT_FALSE(number.empty());
+  // The script cannot see, so it goes round until the log tells of a pass or a sack that has moved the down.
+  const Outcome outcome = Run(fmt::format(R"(
+    export DISPLAY=:{} ALSOFT_DRIVERS=null
+    unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+    timeout -s KILL 600 $tevra --size 854x480 --seed 1 --scene PlayEditor_Gameplay &
+    until grep -rqE '( true|Sack false) [1-5]$' data; do
+      kill -0 $! || exit 1
+      xdotool {}
+      xdotool mousemove 427 380 mousedown 1 sleep 0.2 mousemove 427 260 sleep 0.1 mousemove 427 140 sleep 0.1 mouseup 1
+    done
+    kill $!)",
+                                          number, clicks));
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 }  // namespace
 }  // namespace tevra

@@ -22,6 +22,8 @@ void OpenLog(const std::filesystem::path& file) {
                                                            file, kMaxFileBytes, kOlderFilesKept));
     logger->set_pattern("%Y-%m-%d %T.%e %L %v");
     logger->set_error_handler([](const std::string&) {});
+    // What went wrong is on the disk even if the game is killed next.
+    logger->flush_on(spdlog::level::err);
   } catch (const spdlog::spdlog_ex&) {
     logger.reset();
   }
