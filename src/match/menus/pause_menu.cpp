@@ -116,7 +116,10 @@ void PauseMenuScript::OnQuitButton() {
 
 void PauseMenuScript::OnYesButtonClick() {
   PopupGO->SetActive(false);
-  if (!ForYesButton || ForYesButton()) QuitToMainMenu();
+  if (ForYesButton && !ForYesButton()) return;
+  // A drawer that finished opening later in this frame would stop time, and the menu would never appear.
+  StopRoutines();
+  QuitToMainMenu();
 }
 
 void PauseMenuScript::QuitToMainMenu() {
