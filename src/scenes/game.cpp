@@ -6,6 +6,7 @@
 #include "scenes/match/match.h"
 #include "scenes/menu/menu.h"
 #include "scenes/season/season.h"
+#include "scenes/trials/trials.h"
 
 namespace tevra {
 
@@ -16,6 +17,7 @@ void RegisterGame() {
   RegisterSeason();
   RegisterCoachRoom();
   RegisterEditor();
+  RegisterTrials();
 }
 
 }  // namespace tevra

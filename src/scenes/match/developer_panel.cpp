@@ -1,4 +1,6 @@
 // The read-outs and buttons that are shown only under --developer.
+#include "editor/developer/dev_panel.h"
+#include "editor/developer/frame_rate.h"
 #include "match/menus/coin_toss.h"
 #include "match/play_caller.h"
 #include "match/question/answer_clock.h"
@@ -45,6 +47,28 @@ void AddButtons(Object& panel, GameController& match, PlayManger& caller, LogicT
   }
 }
 
+Object& AddSituationForm(Object& canvas) {
+  const Dialog dialog = AddDialog(canvas, "DevPanel", "Match situation");
+  DevPanel& form = dialog.root.Part<DevPanel>();
+  const auto fields = AddNode(dialog.body).Grid(2, Theme::kGapSmall);
+  form.currentDown = AddInputField(fields, "Down");
+  form.currentHalf = AddInputField(fields, "Quarter");
+  form.CurrentYardline = AddInputField(fields, "Yard line (own: -20)");
+  form.RemainingTime = AddInputField(fields, "Time left");
+  form.PlayModes =
+      AddDropdown(dialog.body, "Play family", {"ThreeStep", "FiveStep", "SevenStep", "PlayAction"},
+                  [&form](int) { form.onDropDonwValueChange(); });
+  AddButton(dialog.buttons, "Cancel", [&form] { form.object().SetActive(false); });
+  AddPrimaryButton(dialog.buttons, "Save", Calls(form, &DevPanel::OnSaveButtonCLick));
+  return dialog.root;
+}
+
+/// On a pale plate, as its dark ink would be lost against the night sky.
+void AddFrameRate(Object& canvas) {
+  const auto plate = AddShape(canvas, {1, 1, 1, 0.8f}).Named("FrameRate").At(kTopLeft).Row();
+  plate.Part<FPSscript>().label = AddLabel(plate, "").Align(kTopLeft);
+}
+
 }  // namespace
 
 void BuildMatchDeveloperPanel(GameController& match, PlayManger& caller, const QuestionParts& parts) {
@@ -56,6 +80,12 @@ void BuildMatchDeveloperPanel(GameController& match, PlayManger& caller, const Q
   AddButton(head, "Tools", [panel] { panel.object().SetActive(!panel.object().IsActive()); })
       .Height(kRowHeight)
       .FontSize(Theme::kBodySize);
+  if (IsDeveloper()) {
+    AddFrameRate(canvas);
+    AddButton(head, "Situation", [&form = AddSituationForm(canvas)] { form.SetActive(true); })
+        .Height(kRowHeight)
+        .FontSize(Theme::kBodySize);
+  }
   parts.question.DevAnsText = AddBoldLabel(head, "").Tint(Theme::kLightGold);
   parts.question.DevAnsText->shadow = Theme::kNight;
   AddReadOuts(panel, parts);
