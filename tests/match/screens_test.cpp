@@ -106,6 +106,10 @@ TEST_F(MatchScreens, TheTossIsCalledAndDecidesNothing) {
   Tap("Tools");
   Step(1);
   Shot("match_developer");
+  // The frame rate is small print that lies over the screen, and no part of its layout.
+  for (const Canvas* canvas : Canvas::All()) {
+    if (const Ref<Object> overlay = canvas->object().FindBelow("FrameRate")) overlay->SetActive(false);
+  }
   Tap("Toss");
   Tap("Tools");
   Check("toss");
