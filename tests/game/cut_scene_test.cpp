@@ -1,9 +1,11 @@
 // Cut-scenes, kicks and team looks, in the match scene.
 #include "field/ball/ball.h"
+#include "field/cutscenes/signals.h"
 #include "field/cutscenes/spawner.h"
 #include "field/kicks/kick_flight.h"
 #include "field/looks/model_setup.h"
 #include "match/game_controller.h"
+#include "platform/animation/timeline.h"
 #include "platform/render/camera.h"
 #include "support/game_test.h"
 
@@ -91,6 +93,30 @@ TEST_F(CutScenes, EachEndsOnceWithinSecondsAndNobodyWalksIntoItsCamera) {
     }
     EXPECT_EQ(completions, 1);
     EXPECT_GT(nearest, 2);
+  }
+}
+
+TEST_F(CutScenes, AFaultyTimelineStillHandsBackExactlyOnce) {
+  struct Fault {
+    std::vector<float> completions_at;  ///< Of a cut-scene that lasts 2 seconds.
+    int completions_after_one_second;
+  };
+  const std::vector<Fault> faults{{{}, 0}, {{0.5f, 1.5f}, 1}, {{2, 2}, 0}};
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(testing::PrintToString(fault.completions_at));
+    Spawner().Punt = [&fault](Object& root) {
+      root.name = "Faulty";
+      Timeline& timeline = root.Add<Timeline>();
+      timeline.AddCue(2, [] {});
+      for (const float time : fault.completions_at) timeline.AddSignal(time, "CompleteTimelineCall");
+      root.Add<TimelineEventsScript>();
+    };
+    int completions = 0;
+    Spawner().PlayPunt([&] { ++completions; }, {});
+    Step(1);
+    EXPECT_EQ(completions, fault.completions_after_one_second);
+    Step(2);
+    EXPECT_EQ(completions, 1);
   }
 }
 

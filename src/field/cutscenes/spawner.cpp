@@ -2,6 +2,7 @@
 
 #include "field/ball/ball.h"
 #include "match/game_controller.h"
+#include "platform/animation/timeline.h"
 
 namespace tevra {
 namespace {
@@ -44,6 +45,15 @@ void TimeLinehandler::Play(const Template& scene, Action on_complete, Vec3 at, f
   running_ = Instantiate(scene, {}, {.position = at});
   running_->SetParent(TimeLineParent, Keep::WorldPose);
   CurrentAction = std::move(on_complete);
+  completed_ = false;
+}
+
+void TimeLinehandler::Update() {
+  if (!running_ || completed_) return;
+  const Ref<Timeline> timeline = running_->Get<Timeline>();
+  if (!timeline || timeline->IsPlaying()) return;
+  LogError("The cut-scene {} ended without handing back", running_->name);
+  CallComplete();
 }
 
 void TimeLinehandler::OffAll() {
@@ -58,6 +68,10 @@ void TimeLinehandler::OffAll() {
 }
 
 void TimeLinehandler::CallComplete() {
+  if (std::exchange(completed_, true)) {
+    LogError("The cut-scene {} handed back again", running_ ? running_->name : "");
+    return;
+  }
   // The callback may ask for the next cut-scene, which replaces it while it runs.
   if (const Action action = CurrentAction) action();
 }

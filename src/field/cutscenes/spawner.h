@@ -16,6 +16,9 @@ class TimeLinePlayerRef : public Component {
 
 /// Spawns one cut-scene at a time, and calls back when it ends. A cut-scene brings its own ball, so the
 /// match's is hidden until it is kicked or the scene is removed.
+///
+/// Each cut-scene hands back once: a second completion signal is ignored, and one whose timeline runs out
+/// without a completion signal completes then, so that the match never waits for it.
 class TimeLinehandler : public Component {
  public:
   using Action = std::function<void()>;
@@ -47,9 +50,12 @@ class TimeLinehandler : public Component {
 
  private:
   void OnCreate() override;
+  void Update() override;
   void Play(const Template& scene, Action on_complete, Vec3 at, float parent_yaw = 0);
 
   Ref<Object> running_;
+  /// The running cut-scene has called back.
+  bool completed_ = false;
 };
 
 }  // namespace tevra
