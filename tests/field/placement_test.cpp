@@ -84,6 +84,19 @@ TEST_F(PlacementTest, BacksLineUpOnTheReceiversWithTheOutermostTakenLast) {
   EXPECT_THAT(across, testing::ElementsAre(-8, 9, 3, 9));
 }
 
+TEST_F(PlacementTest, AFreezeTwiceOverStillLetsThePlayerGoOnAsHeWas) {
+  AllPlayerScriptRef& rig = RigOf(*Place(WR, 0, 0).associated3DModel);
+  ASSERT_TRUE(rig.agent);
+  rig.agent->speed = 3;
+  rig.animator->speed = 1.5f;
+  for (const bool paused : {true, true, false, false}) {
+    rig.SetPause(paused);
+    EXPECT_EQ(rig.agent->speed, paused ? 0 : 3);
+    EXPECT_EQ(rig.animator->speed, paused ? 0 : 1.5f);
+    EXPECT_EQ(rig.agent->stopped, paused);
+  }
+}
+
 TEST_F(PlacementTest, TheDirectorMakesDoWithoutReceiversAndBacks) {
   Place(C, 0, 0);
   Place(HB, 0, -60);

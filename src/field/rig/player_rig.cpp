@@ -5,6 +5,8 @@
 namespace tevra {
 
 void AllPlayerScriptRef::SetPause(bool SetTo) {
+  // Otherwise a second freeze would save the zeros of the first, and he would stand still ever after.
+  if (std::exchange(paused_, SetTo) == SetTo) return;
   if (SetTo) {
     AnimatorSpeed = std::exchange(animator->speed, 0);
     playerMovement_AI->StopCovering();

@@ -39,8 +39,12 @@ class AllPlayerScriptRef : public Component {
   float AnimatorSpeed = 0;
   float NavMeshSpeed = 0;
 
-  /// Freezes him for the question, or lets him go on.
+  /// Freezes him for the question, or lets him go on. Freezing him again keeps the speeds that the first
+  /// freeze saved, and letting go of a player who is not frozen changes nothing.
   void SetPause(bool SetTo);
+
+ private:
+  bool paused_ = false;
 };
 
 /// The rig of a player, given his root or his model.
