@@ -113,9 +113,13 @@ TEST_F(Stadium, ComesFromTheHomeTeamsBundleButTheFinalHasItsOwnField) {
     application->AITeamAssets =
         Bundle::FromBytes(ReadFile(config.assets_dir.parent_path() / "served/bundles/Android/owls"));
     FinalGameFlag::IsFinalGame = is_final;
+    // In the final's case the match resumes after half time.
+    match->IsGoingLeft = !is_final;
     Build();
     ExpectGround("TeamData/owls/Stadiums/Banner",
                  is_final ? "TeamData/ChampionishipField/Rookie" : "FTRookie");
+    ASSERT_TRUE(match->CurrentSelectedStadium);
+    EXPECT_NEAR(match->CurrentSelectedStadium->Yaw(), is_final ? 180 : 0, 0.01);
   }
 }
 

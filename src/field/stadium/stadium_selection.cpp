@@ -55,12 +55,7 @@ void RookieStadiumSelection::BuildByName(const std::string& stadium_name) {
            is_final);
   if (HasRunningTrack(folder, mode)) TracksObject.at(0)->SetActive(true);
 
-  Object& stadium =
-      Build(FindResource<Model>(TeamStadium(folder, mode)), FindTexture(TeamFieldTexture(folder, mode)));
-  GameController& match = *GameController::Instance;
-  match.CurrentSelectedStadium = stadium;
-  // A match that resumes in its second half changed ends before there was a stadium to turn.
-  if (!match.IsGoingLeft) stadium.SetLocalAngles({0, 180, 0});
+  Build(FindResource<Model>(TeamStadium(folder, mode)), FindTexture(TeamFieldTexture(folder, mode)));
 }
 
 void RookieStadiumSelection::BuildFromBundle(bool user_is_home) {
@@ -78,7 +73,14 @@ Object& RookieStadiumSelection::Build(std::shared_ptr<Model> stadium, TexturePtr
   if (paint) AllStadiumFields[PlayMode]->Get<MeshRenderer>()->materials.at(0).texture = paint;
   Object& parent = *AllStadiumParents[PlayMode];
   parent.SetActive(true);
-  return RaiseStadium(*stadium, parent, screen_picture, AudienceAnimatorController);
+  Object& raised = RaiseStadium(*stadium, parent, screen_picture, AudienceAnimatorController);
+  // The match turns it when the teams change ends, whichever way it came.
+  if (const Ref<GameController> match = GameController::Instance) {
+    match->CurrentSelectedStadium = raised;
+    // A match that resumes in its second half changed ends before there was a stadium to turn.
+    if (!match->IsGoingLeft) raised.SetLocalAngles({0, 180, 0});
+  }
+  return raised;
 }
 
 }  // namespace tevra
