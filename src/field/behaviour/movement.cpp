@@ -43,8 +43,9 @@ float PlayerMovement_AI::ChaserSpread() const {
 Routine PlayerMovement_AI::RunToDestination(Vec3 point) {
   if (!MayBeSent()) co_return;
   OffRootMotion();
-  NavMeshMovementAi->Setdestination(point);
+  // The agent takes its speed from his pace, so the pace comes first.
   RunAt(kRoutePace);
+  NavMeshMovementAi->Setdestination(point);
   while (!HasArrived(point)) co_await NextFrame();
 }
 
