@@ -1,5 +1,6 @@
 // The positioner, the markers and the director on a bare field, as the play editor has one.
 #include "field/behaviour/director.h"
+#include "field/behaviour/player_behaviour.h"
 #include "field/editor_port.h"
 #include "field/layers.h"
 #include "field/markers/route_handles.h"
@@ -8,6 +9,7 @@
 #include "field/rig/player_parts.h"
 #include "field/routes/route_runner.h"
 #include "frame/data_registry.h"
+#include "match/game_controller.h"
 #include "platform/render/camera.h"
 #include "scenes/field/field.h"
 #include "support/engine_test.h"
@@ -95,6 +97,19 @@ TEST_F(PlacementTest, AFreezeTwiceOverStillLetsThePlayerGoOnAsHeWas) {
     EXPECT_EQ(rig.animator->speed, paused ? 0 : 1.5f);
     EXPECT_EQ(rig.agent->stopped, paused);
   }
+}
+
+TEST_F(PlacementTest, APaceTakesHoldAtOnceAndFallsAtOneRateHoweverOftenHeIsStopped) {
+  GameController::IsGamePlaying = true;
+  AllPlayerScriptRef& sent = RigOf(*Place(WR, 0, 0).associated3DModel);
+  sent.playerMovement_AI->OnBallReceive();
+  EXPECT_EQ(sent.agent->speed, kYardsPerPace * kRoutePace);
+
+  AllPlayerScriptRef& stopped = RigOf(*Place(WR, 10, 0).associated3DModel);
+  stopped.playerMovement_AI->MovementSpeed = 4;
+  for (int stop = 0; stop < 2; ++stop) stopped.state_Machine_AI->RunToStop();
+  RunFor(1.25);
+  EXPECT_NEAR(stopped.playerMovement_AI->MovementSpeed, 2, 0.1);
 }
 
 TEST_F(PlacementTest, TheDirectorMakesDoWithoutReceiversAndBacks) {

@@ -161,6 +161,10 @@ Routine State_Machine_AI::AnimationPlayer(Completion done, std::string name) {
   if (done) done();
 }
 
+void State_Machine_AI::RunToStop() {
+  if (!stopping_.IsRunning()) stopping_ = Start(BeginStop());
+}
+
 Routine State_Machine_AI::BeginStop() {
   co_await Seconds(kStopDelay);
   MyAnimator().root_motion = true;

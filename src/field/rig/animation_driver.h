@@ -96,8 +96,9 @@ class State_Machine_AI : public StateMachineAIManager {
   }
   void PlayCenterPlayerStanceAnimation(Completion done = {});
 
-  /// Lets the player's pace run down to nothing; then he walks on.
-  void RunToStop() { Start(BeginStop()); }
+  /// Lets the player's pace run down to nothing; then he walks on. A second call while he slows down
+  /// changes nothing, so that he always loses his pace at the same rate.
+  void RunToStop();
   /// Eases the animator's "Speed" to a value. A `StopSpeed` of 0 is the usual rate.
   void SetPlayerSpeed(float RequiredSpeed, float StopSpeed);
 
@@ -108,6 +109,8 @@ class State_Machine_AI : public StateMachineAIManager {
   Routine AnimationPlayer(Completion done, std::string name);
   Routine BeginStop();
   Routine SetAnimatorSpeed(float StopSpeed);
+
+  RoutineHandle stopping_;
 };
 
 }  // namespace tevra
