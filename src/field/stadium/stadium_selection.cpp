@@ -66,7 +66,7 @@ void RookieStadiumSelection::BuildFromBundle(bool user_is_home) {
   Build(FindIn<Model>(bundle, "ST" + mode), FindIn<Texture>(bundle, "FT" + mode));
 }
 
-Object& RookieStadiumSelection::Build(std::shared_ptr<Model> stadium, TexturePtr paint) {
+void RookieStadiumSelection::Build(std::shared_ptr<Model> stadium, TexturePtr paint) {
   const std::string& mode = ModeNames[PlayMode];
   if (!stadium) stadium = RequireResource<Model>(NeutralStadium(mode));
   if (FinalGameFlag::IsFinalGame) paint = FindTexture(ChampionshipField(mode));
@@ -80,7 +80,6 @@ Object& RookieStadiumSelection::Build(std::shared_ptr<Model> stadium, TexturePtr
     // A match that resumes in its second half changed ends before there was a stadium to turn.
     if (!match->IsGoingLeft) raised.SetLocalAngles({0, 180, 0});
   }
-  return raised;
 }
 
 }  // namespace tevra

@@ -28,7 +28,7 @@ class RookieStadiumSelection : public Component {
   void BuildByName(const std::string& stadium_name);
   void BuildFromBundle(bool user_is_home);
   /// The league's own stadium and paint stand in for a team's that are missing.
-  Object& Build(std::shared_ptr<Model> stadium, TexturePtr paint);
+  void Build(std::shared_ptr<Model> stadium, TexturePtr paint);
 
   int PlayMode = 0;
 };
