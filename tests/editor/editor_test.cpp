@@ -268,6 +268,26 @@ TEST_F(EditorTest, CopyPasteDeleteGroupsAndPairingsReachTheFile) {
   EXPECT_EQ(Named(Book().coveragesForPlays, "COPY").MyCoverages.size(), 1u);
 }
 
+TEST_F(EditorTest, ANewRecordCannotTakeTheNameOfOneThatExists) {
+  const std::string shipped = ToJson(Book());
+  const struct {
+    const char* button;
+    std::string name;
+  } taken[] = {{"New play", "ALL HITCH"},
+               {"New formation play", "GUN DICE ALL HITCH"},
+               {"New coverage", Book().levels.at(0).coverages.at(0).Name}};
+  for (const auto& [button, name] : taken) {
+    Name(button, name);
+    Tap("OK");
+    WaitFor("already");
+    Tap("OK");
+    // The entry stays open for another name.
+    Tap("Cancel");
+    EXPECT_FALSE(Editor().IsPlayEditingMode || Editor().IsCoverageEditingMode) << button;
+  }
+  EXPECT_TRUE(ToJson(Book()) == shipped);
+}
+
 TEST_F(EditorTest, AFileThatCannotBeWrittenShowsTheWarningAndKeepsTheEdit) {
   Name("New play", "VEER");
   Tap("OK");
