@@ -131,10 +131,11 @@ TEST_F(PanelsTest, TheTutorialLeadsANewcomerFromTheLoginButtonToTheWelcome) {
   config.settings["tutorial_url"] = "";
   StartAsGuest();
   EXPECT_TRUE(Sees("Log in here"));
+  CheckLayout("tutorial_login_hint");
   Tap("Log In");
   WaitFor("Or sign up");
   EXPECT_FALSE(Sees("Log in here"));
-  Shot("tutorial_sign_up_hint");
+  CheckLayout("tutorial_sign_up_hint");
   LogIn("ann", kPassword);
   AwaitText("Welcome to the team");
   Tap("Continue");
