@@ -59,7 +59,7 @@ void PlayEditor::OnNewPlayVariationButtonClick() {
 void PlayEditor::OnNewPlayVariationOkButtonClick() {
   const std::string& name = NewPlayVariatioinNameIF->text;
   if (name.empty() || RefuseTakenName(FormationPlayAt(Here(name)))) return;
-  FormationPlayValText->text = CurrentEditingModePlayName = NewPlayVariatioinNameIF->text;
+  FormationPlayValText->text = CurrentEditingModePlayName = name;
   play_home_ = Here();
   if (!CopyPlayToggle->IsOn()) ClearPlayDataOnfield();
   BeginEditing(Side::OFFENSE);
