@@ -34,9 +34,10 @@ void ShowAccountPanel(const Ref<Object>& panel) {
   }
 }
 
-void ShowTutorialSuccess() {
+void ShowTutorialSuccess(const std::string& note) {
   const Tutorial& tutorial = *Tutorial::_instance;
   tutorial.SignupSuccess->SetActive(true);
+  tutorial.welcome_note->text = note;
   ShowBusy(false);
   LoadingScreen::instance->signUpPanel->SetActive(false);
   tutorial.Scene4_Back1->SetActive(false);

@@ -20,7 +20,7 @@ void ShowReferralCode(const UserDataClass& user);
 void ShowBusy(bool busy);
 /// One of the login, sign-up and forgotten-password panels, in place of the other two.
 void ShowAccountPanel(const Ref<Object>& panel);
-/// The last of the tutorial's account pages.
-void ShowTutorialSuccess();
+/// The last of the tutorial's account pages, with a line on what is left to do.
+void ShowTutorialSuccess(const std::string& note = "");
 
 }  // namespace tevra

@@ -14,6 +14,8 @@
 namespace tevra {
 namespace {
 
+constexpr char kActivate[] = "Please click on the activation link in email!";
+
 void Say(const std::string& message) { UIManager::instance->signupErrorText->text = ToUpper(message); }
 
 /// Gives false, for a check to return.
@@ -74,10 +76,11 @@ void SignUp::SignInClicked() {
 }
 
 void SignUp::OnAccepted() {
-  if (Tutorial::_instance->Scene4->IsActive()) return ShowTutorialSuccess();
   LogInfo("Received Success");
-  Say("Please click on the activation link in email!");
+  Say(kActivate);
   UIManager::instance->ShowLoginError(UIManager::instance->signupErrorText->text);
+  // The welcome takes the place of the login panel, but the account still waits for its activation.
+  if (Tutorial::_instance->Scene4->IsActive()) return ShowTutorialSuccess(kActivate);
   OpenLoginPanel();
   ShowBusy(false);
 }

@@ -42,6 +42,18 @@ void Tutorial::Dismiss() {
   OtherButtonClick();
   SeasonModeClick();
   OffTutorial();
+  // Someone who is logged in has no login button to be shown.
+  Scene3->SetActive(Scene3->Parent()->IsActive());
+}
+
+void Tutorial::OnLoginPanelOpened() {
+  if (!Scene3->IsActive()) return;
+  Scene3->SetActive(false);
+  Scene4->SetActive(true);
+}
+
+void Tutorial::EndAccountSteps() {
+  for (const Ref<Object>& step : {Scene3, Scene4, SignupSuccess}) step->SetActive(false);
 }
 
 }  // namespace tevra

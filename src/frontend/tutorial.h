@@ -19,10 +19,16 @@ class Tutorial : public Component {
   void OffTutorial();
   void SeasonModeClick();
   void OtherButtonClick();
-  /// Puts every page away for good, if any is still up.
+  /// Puts every page away for good, if any is still up, and points at the login button.
   void Dismiss();
+  /// Moves the hint from the login button to the sign-up link, if the newcomer followed it.
+  void OnLoginPanelOpened();
+  /// The newcomer has an account now; the hints and the welcome go.
+  void EndAccountSteps();
 
+  /// The hints on the login button and on the sign-up link, and the welcome after either.
   Ref<Object> Scene3, Scene4, Scene4_Back1, Scene4_Back2, SignupSuccess;
+  Ref<Text> welcome_note;
   Ref<Object> SeasonMode, QuickMode, Tuto;
   Ref<Object> TutorialGame;
   /// Takes the place of the pages once they are gone.

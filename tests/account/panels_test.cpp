@@ -57,7 +57,13 @@ TEST_F(PanelsTest, AnAccountsWholeLifeAgainstTheRealServer) {
   Tap("Create an account");
   FillSignUp();
   Tap("Submit");
-  AwaitText("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  // A newcomer has followed the tutorial's hints here, and is welcomed, but still told to activate.
+  AwaitText("Welcome to the team");
+  EXPECT_TRUE(Sees("Please click on the activation link in email!"));
+  Tap("Continue");
+  Tap("Log In");
+  WaitFor("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  EXPECT_FALSE(Sees("Or sign up"));
   CheckLayout("login");
 
   LogIn("ann", "Mistyped-1");
@@ -116,6 +122,25 @@ TEST_F(PanelsTest, AnAccountsWholeLifeAgainstTheRealServer) {
   Tap("Log In");
   Tap("Submit");
   WaitFor("Username is empty");
+}
+
+TEST_F(PanelsTest, TheTutorialLeadsANewcomerFromTheLoginButtonToTheWelcome) {
+  FakeServer server;
+  server.Answer({{R"({"success": true, "token": "t", "data": {"_id": "u1", "referal_user_id": null}})"}});
+  config.settings = server.Settings();
+  config.settings["tutorial_url"] = "";
+  StartAsGuest();
+  EXPECT_TRUE(Sees("Log in here"));
+  CheckLayout("tutorial_login_hint");
+  Tap("Log In");
+  WaitFor("Or sign up");
+  EXPECT_FALSE(Sees("Log in here"));
+  CheckLayout("tutorial_sign_up_hint");
+  LogIn("ann", kPassword);
+  AwaitText("Welcome to the team");
+  Tap("Continue");
+  EXPECT_TRUE(Sees("Welcome, ann"));
+  EXPECT_FALSE(Sees("Welcome to the team"));
 }
 
 TEST_F(PanelsTest, AGuestStartsWithNoServer) {

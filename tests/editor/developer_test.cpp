@@ -62,6 +62,27 @@ TEST_F(DeveloperTools, TheParadeReachesTheLastStadium) {
   WaitForScene("Lobby");
 }
 
+TEST_F(DeveloperTools, TheReachTrialPutsTheRightHandOnItsTargetOrStretchesTowardIt) {
+  Start("ReachTest");
+  const Area slider = WaitForControl("Height").rect;
+  const Ref<Object> shoulder = FindObject("Player")->FindBelow("RightUpperArm");
+  const Ref<Object> hand = FindObject("Player")->FindBelow("RightHand");
+  const Ref<Object> target = FindObject("Target");
+  // The lowest target lies just beyond the arm's reach; the others are well above where the hand hangs.
+  for (const float share : {0.0f, 0.5f, 1.0f}) {
+    game->Tap({Lerp(slider.min.x + 1, slider.max.x - 1, share), slider.Centre().y});
+    Step(0.3);
+    const Vec3 reach = hand->Position() - shoulder->Position(),
+               wanted = target->Position() - shoulder->Position();
+    if (Length(wanted) > Length(reach) + 0.03f) {
+      EXPECT_GT(glm::dot(Normalized(reach), Normalized(wanted)), 0.999f) << "slider at " << share;
+    } else {
+      EXPECT_LT(Distance(hand->Position(), target->Position()), 0.03f) << "slider at " << share;
+    }
+  }
+  Shot("reach");
+}
+
 TEST_F(DeveloperTools, ALevelMatchCreditsNeitherTeam) {
   Start("Lobby");
   int level_matches = 0;

@@ -1,6 +1,7 @@
 // The play editor, worked with the mouse and the keys.
 #include "driver/match_player.h"
 #include "editor/playbook/play_editor.h"
+#include "field/markers/route_handles.h"
 #include "field/placement/positioner.h"
 #include "match/game_controller.h"
 #include "platform/json/json.h"
@@ -266,6 +267,56 @@ TEST_F(EditorTest, CopyPasteDeleteGroupsAndPairingsReachTheFile) {
   EXPECT_LT(Deformation(first.playPlayerData, Named(records, "COPY").playPlayerData), 0.001f);
   EXPECT_EQ(Named(Book().PerssonelGroup, "11 TREY").PlayersPositionInfo.at(11).RoleName, "FB");
   EXPECT_EQ(Named(Book().coveragesForPlays, "COPY").MyCoverages.size(), 1u);
+}
+
+TEST_F(EditorTest, NewHandlesStartAheadAndAGripMovesOnlyItsOwnAxisAndNotDuringAPreview) {
+  Name("New formation play", "AXES");
+  Tap("OK");
+  Place("WR", -10, 0);
+  Tap("Straight");
+  Tap("Straight");
+  const auto& handles = PlayerPostioner::Instance->UIFieldPlayerParentOffense->Child(0)
+                            .Get<PlayEditorPlayerScript>()
+                            ->HandlePositionsList;
+  ASSERT_EQ(handles.size(), 2u);
+  EXPECT_LT(GroundDistance(handles[0]->Position(), {-10, 0, 5}), 0.01f);
+  EXPECT_LT(GroundDistance(handles[1]->Position(), {-10, 0, 5}), 0.01f);
+
+  // The knob shows the axis grips; the grip across the field then moves the handle sideways only.
+  Click(-10, 5);
+  const Ref<Object> picked = handles[handles[0]->FindBelow("Axes")->IsActive() ? 0 : 1];
+  ASSERT_TRUE(picked->FindBelow("Axes")->IsActive());
+  const Vec3 grip = picked->FindBelow("X")->Position();
+  Move({grip.x, grip.z}, {-4, 12});
+  EXPECT_NEAR(picked->Position().x, -4, 0.1f);
+  EXPECT_NEAR(picked->Position().z, 5, 0.01f);
+  EXPECT_EQ(picked->Position().y, kRouteLineHeight);
+
+  Tap("Preview");
+  const Vec3 before = picked->Position();
+  Move({before.x, before.z}, {0, 20});
+  EXPECT_GT(Editor().numberOfAnimationsPlaying, 0);
+  EXPECT_EQ(picked->Position(), before);
+}
+
+TEST_F(EditorTest, ANewRecordCannotTakeTheNameOfOneThatExists) {
+  const std::string shipped = ToJson(Book());
+  const struct {
+    const char* button;
+    std::string name;
+  } taken[] = {{"New play", "ALL HITCH"},
+               {"New formation play", "GUN DICE ALL HITCH"},
+               {"New coverage", Book().levels.at(0).coverages.at(0).Name}};
+  for (const auto& [button, name] : taken) {
+    Name(button, name);
+    Tap("OK");
+    WaitFor("already");
+    Tap("OK");
+    // The entry stays open for another name.
+    Tap("Cancel");
+    EXPECT_FALSE(Editor().IsPlayEditingMode || Editor().IsCoverageEditingMode) << button;
+  }
+  EXPECT_TRUE(ToJson(Book()) == shipped);
 }
 
 TEST_F(EditorTest, AFileThatCannotBeWrittenShowsTheWarningAndKeepsTheEdit) {

@@ -41,9 +41,11 @@ void PlayEditor::OnNewCoverageButtonClick() {
 }
 
 void PlayEditor::OnNewCoverageOkButtonClick() {
-  if (NewCoverageNameIF->text.empty()) return;
-  CoverageValText->text = CurrentEditingModeCoverageName = NewCoverageNameIF->text;
-  CurrentSelectedLevel = NameOf(static_cast<EnumData::typesOfDifficulty>(LevelSelectionDropBox->value));
+  const std::string& name = NewCoverageNameIF->text;
+  const std::string level(NameOf(static_cast<EnumData::typesOfDifficulty>(LevelSelectionDropBox->value)));
+  if (name.empty() || RefuseTakenName(CoverageAt({.level = level, .name = name}))) return;
+  CoverageValText->text = CurrentEditingModeCoverageName = name;
+  CurrentSelectedLevel = level;
   coverage_home_ = Here();
   if (!CopyCoverageToggle->IsOn()) ClearCoverageDataOnfield();
   BeginEditing(Side::DEFENSE);

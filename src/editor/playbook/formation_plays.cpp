@@ -36,7 +36,7 @@ void PlayEditor::OnNewPlayButtonClick() {
 }
 
 void PlayEditor::OnNewPlayOkButtonClick() {
-  if (NewPlayNameIF->text.empty()) return;
+  if (NewPlayNameIF->text.empty() || RefuseTakenName(GetIndexInPlayList(NewPlayNameIF->text) >= 0)) return;
   NewPlayPanel->SetActive(false);
   AddPlayToDatabase(NewPlayNameIF->text);
 }
@@ -57,8 +57,9 @@ void PlayEditor::OnNewPlayVariationButtonClick() {
 }
 
 void PlayEditor::OnNewPlayVariationOkButtonClick() {
-  if (NewPlayVariatioinNameIF->text.empty()) return;
-  FormationPlayValText->text = CurrentEditingModePlayName = NewPlayVariatioinNameIF->text;
+  const std::string& name = NewPlayVariatioinNameIF->text;
+  if (name.empty() || RefuseTakenName(FormationPlayAt(Here(name)))) return;
+  FormationPlayValText->text = CurrentEditingModePlayName = name;
   play_home_ = Here();
   if (!CopyPlayToggle->IsOn()) ClearPlayDataOnfield();
   BeginEditing(Side::OFFENSE);

@@ -188,6 +188,10 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   bool RefuseMissing(bool missing) {
     return Refuse(missing, "That record does not exist. Pick one from the list.");
   }
+  /// Saving under a taken name would overwrite that record, and a look-up would never find the new one.
+  bool RefuseTakenName(bool taken) {
+    return Refuse(taken, "A record of that name exists already here. Choose another name.");
+  }
   void WriteFile();
   Address Here(std::string name = "") const;
   // Null when the address names nothing.

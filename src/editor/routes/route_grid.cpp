@@ -70,6 +70,8 @@ void GridPrefab::OnPrefabClick() {
   RouteTypes = route.RouteName;
   LogError("path type {}", NameOf(PathType));
   isStraightPath = PathType == tevra::PathType::STRAIGHT || PathType == tevra::PathType::BLOCK;
+  gameObjectToSpawn = isStraightPath ? RoutePositioner::_instance->positionHandlePrefab
+                                     : RoutePositioner::_instance->curveHandler;
   // A record holds one kind of path, so a second route, or a changed kind alone, would be saved as nonsense.
   PlayEditorPlayerScript& marker = *picked->Get<PlayEditorPlayerScript>();
   if (marker.IslineAdded || marker.IsCurveAdded) return;

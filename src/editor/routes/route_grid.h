@@ -35,6 +35,8 @@ class GridLayout : public Component {
 /// One button of the panel.
 class GridPrefab : public Component {
  public:
+  /// What the last click put down: the route tool's handle, or its curve.
+  Template gameObjectToSpawn;
   bool isStraightPath = false;
   PlayEditorEnums::RouteTypes RouteTypes{};
   PlayEditorEnums::PathType PathType{};

@@ -57,6 +57,7 @@ void BuildMenuScene() {
   BuildSettings(menu);
   BuildCrossOver(menu);
   BuildAccountPanels(menu);
+  BuildAccountHints(menu);
   BuildOverlays(menu);
   BuildBundleLoader();
 }

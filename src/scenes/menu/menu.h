@@ -55,6 +55,8 @@ void BuildVersusScreen(const MenuParts& menu);
 void BuildSettings(const MenuParts& menu);
 /// The login, sign-up and forgotten-password panels, and over them the start panel.
 void BuildAccountPanels(const MenuParts& menu);
+/// The tutorial's hints on the account panels, which must be built first.
+void BuildAccountHints(const MenuParts& menu);
 void BuildStartPanel(Object& canvas);
 void BuildCrossOver(const MenuParts& menu);
 void BuildOverlays(const MenuParts& menu);

@@ -69,7 +69,12 @@ void AddTopBar(const MenuParts& menu, Object& screen) {
   menu.ui.LogInUserText->rich = false;
   BuildTutorialVideo(bar);
   menu.ui.LogInButton = AddButton(
-      bar, "Log In", [] { LoadingScreen::instance->loginPanel->SetActive(true); }, "user");
+      bar, "Log In",
+      [] {
+        LoadingScreen::instance->loginPanel->SetActive(true);
+        Tutorial::_instance->OnLoginPanelOpened();
+      },
+      "user");
   AddIconButton(bar, "settings", [] {
     SettingsScreen::_instance->onSettingClickMenu();
     UIManager::instance->SetScreenStatus(UIManager::instance->Panel(UIData::nameOfScreens::SettingsScreen),

@@ -92,28 +92,31 @@ void AddHowToPlay(Tutorial& tutorial, Object& parent) {
   AddPagerControls(panel, pager, tutorial);
 }
 
-/// A golden tag on the top edge of a control.
-Widget<Image> AddTag(Object& control, std::string name, std::string words) {
+/// A golden tag on the top edge of a control, or on its bottom edge where something lies close above it.
+Widget<Image> AddTag(Object& control, std::string name, std::string words, bool below = false) {
   const Widget<Image> tag = AddStrip(control, Theme::kLightGold).Named(std::move(name)).Floating();
-  tag.At(kTopLeft, kMiddleLeft, {Theme::kGap, -2}).Row().Pad(Theme::kGap, Theme::kGapTiny);
+  below ? tag.At(kBottomLeft, kMiddleLeft, {Theme::kGap, 2})
+        : tag.At(kTopLeft, kMiddleLeft, {Theme::kGap, -2});
+  tag.Row().Pad(Theme::kGap, Theme::kGapTiny);
   AddOverline(tag, std::move(words)).Tint(Theme::kNight).FontSize(20);
   return tag;
 }
 
-/// The account panels show these as a newcomer goes through them.
-void AddAccountHints(const MenuParts& menu) {
+}  // namespace
+
+void BuildAccountHints(const MenuParts& menu) {
   Tutorial& tutorial = menu.tutorial;
   tutorial.Scene3 = AddTag(*menu.ui.LogInButton, "Scene3", "Log in here").Hidden();
-  tutorial.Scene4 = AddTag(*menu.ui.LogInButton, "Scene4", "Or sign up").Hidden();
-  tutorial.Scene4_Back1 = AddIcon(*tutorial.Scene4, "chevron-down", 18).Tint(Theme::kNight);
+  Object& sign_up_link = *menu.modes.loginPanel->FindBelow("Create an account");
+  tutorial.Scene4 = AddTag(sign_up_link, "Scene4", "Or sign up", true).Hidden();
+  tutorial.Scene4_Back1 = AddIcon(*tutorial.Scene4, "chevron-up", 18).Tint(Theme::kNight);
   tutorial.Scene4_Back2 = AddIcon(*tutorial.Scene4, "user", 18).Tint(Theme::kNight);
   const Dialog success = AddDialog(*menu.modes.modeSelectionPanel, "SignupSuccess", "Welcome to the team");
   tutorial.Image_Pose5 = AddPicture(success.body, tutorial.Pose5.front()).Height(200);
-  AddPrimaryButton(success.buttons, "Continue", Calls(success.root.object(), &Object::SetActive, false));
+  tutorial.welcome_note = AddParagraph(success.body, "").Align(kCentre);
+  AddPrimaryButton(success.buttons, "Continue", Calls(tutorial, &Tutorial::EndAccountSteps));
   tutorial.SignupSuccess = success.root;
 }
-
-}  // namespace
 
 void BuildTutorial(const MenuParts& menu, Object& parent) {
   Tutorial& tutorial = menu.tutorial;
@@ -126,7 +129,6 @@ void BuildTutorial(const MenuParts& menu, Object& parent) {
   AddHowToPlay(tutorial, *tutorial.TutorialGame);
   tutorial.QuickMode = AddTag(menu.modes.QuickGameButton->object(), "QuickMode", "Start here");
   tutorial.SeasonMode = AddTag(menu.ui.seasonModeButton->object(), "SeasonMode", "When you are ready");
-  AddAccountHints(menu);
 }
 
 }  // namespace tevra

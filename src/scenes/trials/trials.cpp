@@ -11,6 +11,7 @@
 #include "frontend/main_canvas.h"
 #include "platform/net/network.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "scenes/stadium/stadium.h"
 #include "season/season_templates.h"
 
@@ -107,7 +108,9 @@ void BuildReachTrial() {
   Animator& animator = model.Add<Animator>();
   animator.SetController(RequireResource<AnimatorController>(kExtraController));
   animator.Play("MenuIdle");
+  // A ball on the target shows on screen whether the hand gets there.
   Object& target = Object::Create("Target");
+  RequireResource<Model>("Players/Ball")->AddTo(target);
   model.Add<IKTest>().myTarget = target;
   const auto raise = [&target](float share) { target.SetPosition({0.5f, 1 + share, 0.4f}); };
   raise(0);
