@@ -8,6 +8,7 @@
 #include "field/field_size.h"
 #include "match/match_context.h"
 #include "match/play_caller.h"
+#include "match/rules/series.h"
 #include "platform/render/camera.h"
 #include "support/game_test.h"
 #include "support/play_stage.h"
@@ -149,6 +150,16 @@ TEST_F(FreezeTest, ACoachNamesWhatTheDefenceCallsInTheRedZone) {
   for (int i = 0; i < SweepSize(70); ++i) {
     PlayCall call = PlayStage::DrawCall(random);
     call.yard_line = kLastOpenYardLine + 1 + i % 14;
+    AskCoach(call);
+  }
+  ExpectCoachIsRight(0.9);
+}
+
+// A yard from the goal line the end line squeezes every depth, and the deep men must still stand apart.
+TEST_F(FreezeTest, ACoachNamesWhatTheDefenceCallsAtTheGoalLine) {
+  for (int i = 0; i < SweepSize(40); ++i) {
+    PlayCall call = PlayStage::DrawCall(random);
+    call.yard_line = kGoalLine - 1;
     AskCoach(call);
   }
   ExpectCoachIsRight(0.9);

@@ -3,6 +3,7 @@
 #include "field/field_size.h"
 #include "field/placement/positioner.h"
 #include "field/rig/player_parts.h"
+#include "field/routes/route_runner.h"
 #include "match/play_caller.h"
 #include "platform/text/strings.h"
 
@@ -16,6 +17,17 @@ constexpr float kCameraBehindCentre = 15;
 constexpr float kUsualShift = 0.123171f;
 constexpr float kCoverOneShift = 1;
 constexpr float kOffManShift = 4.3f;
+
+// The depths, beyond the ball, for which coverages are drawn.
+/// Those who stand this near the line keep their depth, however short the room.
+constexpr float kShallowest = 4;
+constexpr float kDeepestUnderneath = 10.5f;
+constexpr float kShallowestDeepZone = 11;
+constexpr float kDrawnDeepest = 20;
+/// Squeezed, the deep men keep to this last stretch before the deepest spot...
+constexpr float kDeepBand = 1;
+/// ...and those underneath stay this far short of them.
+constexpr float kGapUnderDeep = 2.5f;
 
 /// Moves a team's parent so that a point that moves with it comes to another.
 void Carry(Object& parent, Vec3 from, Vec3 to) {
@@ -34,12 +46,41 @@ void RedrawRoutes(const Object& markers) {
 
 void SetDepth(Object& object, float z) { object.SetPosition({object.Position().x, object.Position().y, z}); }
 
+/// Moves one defender's spot, and every handle of his route and of his creep, to their squeezed depths.
+void SqueezeDefender(PlayEditorPlayerScript& marker, float line, float room) {
+  const AnimatePlay3dView& runner = *RigOf(*marker.associated3DModel).animatePlay3DView;
+  std::vector<std::pair<Ref<Object>, float>> spots;
+  for (const auto* handles : {&runner.AllTargetPos, &runner.CreepMovementPos}) {
+    for (const Ref<Object>& handle : *handles) spots.emplace_back(handle, handle->Position().z);
+  }
+  // The handles hang from the marker, so it moves first.
+  const float z = line + SqueezedDepth(marker.object().Position().z - line, room);
+  SetDepth(marker.object(), z);
+  SetDepth(*marker.associated3DModel, z);
+  for (auto& [handle, was] : spots) SetDepth(*handle, line + SqueezedDepth(was - line, room));
+}
+
 void LineUpAt(Object& back, float x) {
   back.SetPosition({x, back.Position().y, back.Position().z});
   RigOf(back).playerMovement_AI->Associated2dModel->SetPosition(back.Position());
 }
 
 }  // namespace
+
+float SqueezedDepth(float depth, float room) {
+  if (depth <= 0 || room >= kDrawnDeepest) return std::min(depth, room);
+  const float deep = std::min(kShallowestDeepZone, room - kDeepBand);
+  const float underneath = std::min(kDeepestUnderneath, deep - kGapUnderDeep);
+  const auto between = [depth](float from, float to, float onto_from, float onto_to) {
+    return onto_from + (depth - from) / (to - from) * (onto_to - onto_from);
+  };
+  if (depth <= kShallowest) return depth;
+  if (depth <= kDeepestUnderneath) return between(kShallowest, kDeepestUnderneath, kShallowest, underneath);
+  if (depth <= kShallowestDeepZone) return between(kDeepestUnderneath, kShallowestDeepZone, underneath, deep);
+  return std::min(between(kShallowestDeepZone, kDrawnDeepest, deep, room), room);
+}
+
+float DeepestUnderneath(float room) { return SqueezedDepth(kDeepestUnderneath, room); }
 
 float DefenceShift(std::string_view family) {
   float shift = kUsualShift;
@@ -82,10 +123,9 @@ void PlayerPostioner::SetPositionOffsetDefence(Team /*team*/) {
 
 void PlayerPostioner::UpdateHandlePosDefence() {
   UIFieldPlayerParentDefense->SetPosition(player3DParentDefence->Position());
+  const float line = Ball::_instance->_Ball->Position().z;
   for (Object* marker : UIFieldPlayerParentDefense->Children()) {
-    if (marker->Position().z <= kDeepestSpot) continue;
-    SetDepth(*marker, kDeepestSpot);
-    SetDepth(*marker->Get<PlayEditorPlayerScript>()->associated3DModel, kDeepestSpot);
+    SqueezeDefender(*marker->Get<PlayEditorPlayerScript>(), line, kDeepestSpot - line);
   }
   RedrawRoutes(*UIFieldPlayerParentDefense);
 }

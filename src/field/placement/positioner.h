@@ -48,6 +48,14 @@ struct PlacementSelection {
 /// The pointer is on the field, not on a widget, and the camera looks straight down.
 bool IsPointerOnFlatField();
 
+/// Where a defender drawn `depth` yards beyond the ball stands when there are only `room` yards to the
+/// deepest spot. Given room, he stands where he was drawn. Short of it, every depth shrinks, in order, so
+/// that the deep men still stand at the back and well clear of those underneath, rather than all of them
+/// bunching at the end line. Depths at or behind the ball are left alone.
+float SqueezedDepth(float depth, float room);
+/// How deep, beyond the ball, a linebacker drops into his zone, given the room.
+float DeepestUnderneath(float room);
+
 /// How far across the field the defence stands from the ball, by the name of its coverage family.
 float DefenceShift(std::string_view family);
 

@@ -3,6 +3,7 @@
 #include "field/ball/ball.h"
 #include "field/ball/snap_and_throw.h"
 #include "field/field_size.h"
+#include "field/placement/positioner.h"
 #include "field/rig/player_parts.h"
 #include "match/play_caller.h"
 #include "platform/text/strings.h"
@@ -140,8 +141,18 @@ void AnimatePlay3dView::SteerToward(Vec3 goal) {
 }
 
 Routine AnimatePlay3dView::HoldAtEndLine() {
-  const auto out_of_room = [this] {
-    return Position().z > kDeepestSpot - kPullUpDistance && Rig().stride->Velocity().z > 0;
+  const float line = Ball::_instance->_Ball->Position().z;
+  // A man who drops settles at his landmark, rather than backpedalling on in among the deep men. A linebacker
+  // who drops has none, and settles in the deepest underneath zone.
+  float landmark = kDeepestSpot - kPullUpDistance;
+  if (MyMovementAi->MyRole == LB) {
+    landmark = line + DeepestUnderneath(kDeepestSpot - line);
+  } else if (IsDeepDefender() && pathType == PathType::STRAIGHT && !AllTargetPos.empty()) {
+    landmark = std::min(landmark, AllTargetPos.front()->Position().z);
+  }
+  const auto out_of_room = [this, landmark] {
+    const float deepest = MyMovementAi->IsMovingBack ? landmark : kDeepestSpot - kPullUpDistance;
+    return Position().z > deepest && Rig().stride->Velocity().z > 0;
   };
   while (MyAnimator->root_motion && !out_of_room()) co_await NextLiveFrame();
   if (!MyAnimator->root_motion) co_return;
