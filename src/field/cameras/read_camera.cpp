@@ -21,8 +21,9 @@ struct Vantage {
   float distance;
 };
 constexpr Vantage kBehindQuarterback{33, 0, 44};
-/// From square on, the defence's width would run up the picture and everyone would be half the size.
-constexpr Vantage kOverSideline{33, 42, 50};
+/// From square on, the defence's width would run up the picture and everyone would be half the size. Seen
+/// this much from the side, a corner stands in line with his receiver, so it looks down more steeply.
+constexpr Vantage kOverSideline{39, 42, 50};
 
 // Backed up against his own goal, the quarterback's camera climbs to look over the posts.
 constexpr float kClearOfPostsLine = -36;
