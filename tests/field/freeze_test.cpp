@@ -161,6 +161,9 @@ TEST_F(FreezeTest, ACoachNamesWhatTheDefenceCallsAtTheGoalLine) {
     PlayCall call = PlayStage::DrawCall(random);
     call.yard_line = kGoalLine - 1;
     AskCoach(call);
+    // The panel slides in.
+    stage->Run(0.5);
+    Shot(fmt::format("goal_line_{:02} {}", i, PlayManger::Instance->QuesCoverName));
   }
   ExpectCoachIsRight(0.9);
 }
@@ -218,7 +221,8 @@ TEST_F(FreezeTest, AllElevenDefendersAreInSightWhenTheQuestionOpens) {
     PlayCall call = DrawCallFor(next, random);
     call.yard_line = -48 + i * 37 % 98;
     const glm::ivec2 screen = kScreens[i % kScreens.size()];
-    SCOPED_TRACE(fmt::format("{} against {}, {} wide", Describe(call), next.family, screen.x));
+    const std::string play = fmt::format("{} against {}, {} wide", Describe(call), next.family, screen.x);
+    SCOPED_TRACE(play);
     game->engine().Resize(screen);
     ForceFamily(next.family);
     stage->LineUp(call);
@@ -228,12 +232,16 @@ TEST_F(FreezeTest, AllElevenDefendersAreInSightWhenTheQuestionOpens) {
     stage->Run(0.5);
     EXPECT_LT(Distance(Camera::Main()->object().Position(), eye), 0.2f) << "the camera came late";
     ExpectDefenceInSight();
-    with_one_hidden += IsADefenderHidden();
+    if (IsADefenderHidden()) {
+      ++with_one_hidden;
+      fmt::print("a defender is hidden in play {}, {}\n", i, play);
+    }
     Shot(fmt::format("freeze_{:02} {}", i, PlayManger::Instance->QuesCoverName));
   }
-  // No camera can help it when a receiver is crossing right in front of a man. His ring still shows him.
+  // Now and then a receiver crosses right in front of a man at the very moment of the freeze, and no camera
+  // that is at rest can help it. His ring still shows him.
   fmt::print("a defender was hidden in {} of {} plays\n", with_one_hidden, plays);
-  EXPECT_LE(with_one_hidden, 1 + plays / 100);
+  EXPECT_LE(with_one_hidden, plays / 500);
 }
 
 TEST_F(FreezeTest, TheCameraGlidesToTheQuestionAndBackToThePlay) {
