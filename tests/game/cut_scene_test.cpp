@@ -18,6 +18,8 @@ using PlayEditorEnums::TeamPlayers;
 constexpr float kUpright = 3.08f;
 constexpr float kCrossbar = 3.5f;
 constexpr float kUprightTop = 14.5f;
+/// Nearer an upright than this, a kick reads as neither good nor wide from behind the kicker.
+constexpr float kClearOfUpright = 0.8f;
 
 class CutScenes : public GameTest {
  protected:
@@ -156,9 +158,16 @@ TEST_F(CutScenes, AGoodKickIsSeenBetweenThePostsAndAMissOutsideThem) {
     const auto seen_at = [](Vec3 point) { return Camera::Main()->WorldToScreen(point).value(); };
     const Vec2 seen = seen_at(ball);
     EXPECT_EQ(seen, glm::clamp(seen, Vec2(0), Camera::Main()->PictureSize()));
-    EXPECT_EQ(seen.x > seen_at({-kUpright, ball.y, kGoalPlane}).x &&
-                  seen.x < seen_at({kUpright, ball.y, kGoalPlane}).x,
-              good);
+    // Well clear of the uprights, on the side that the kick is to be seen.
+    const float left = seen_at({-kUpright, ball.y, kGoalPlane}).x;
+    const float right = seen_at({kUpright, ball.y, kGoalPlane}).x;
+    const float margin = kClearOfUpright * (right - left) / (2 * kUpright);
+    if (good) {
+      EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(left + margin), testing::Lt(right - margin)));
+    } else {
+      EXPECT_TRUE(seen.x < left - margin || seen.x > right + margin)
+          << seen.x << " between " << left << " and " << right;
+    }
     WaitUntil([&] { return over; });
     EXPECT_LT(TheBall().Position().z, 68);
   }

@@ -12,10 +12,12 @@ struct Range {
   float Draw() const { return RandomFloat(low, high); }
 };
 
-constexpr Range kGoodAcross{-3, 3};
+// The uprights stand 3.08 either side of the middle. A kick that passes within a yard of one reads as
+// neither good nor wide from behind the kicker.
+constexpr Range kGoodAcross{-2.1f, 2.1f};
 constexpr Range kGoodHeight{5, 9.4f};
-constexpr Range kWideRight{3.57f, 7};
-constexpr Range kWideLeft{-7, -3.12f};
+constexpr Range kWideRight{4.1f, 7};
+constexpr Range kWideLeft{-7, -4.1f};
 constexpr Range kMissHeight{4, 9.4f};
 constexpr int kMissSideDraws = 15;
 
