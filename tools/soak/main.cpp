@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "soak/server.h"
 #include "soak/trial.h"
 
 namespace tevra {
@@ -58,11 +59,18 @@ void ReportFailure(const char* program, const Trial& trial, int status) {
 }
 
 int Soak(const char* program, const Plan& plan) {
-  const std::vector<Trial> trials = TrialsOf(plan);
+  std::vector<Trial> trials = TrialsOf(plan);
   std::string root = fs::temp_directory_path() / "tevra-soak-XXXXXX";
   void* shared =
       mmap(nullptr, trials.size() * sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED || !mkdtemp(root.data())) throw std::runtime_error(std::strerror(errno));
+  // One server for all trials, as one serves many players.
+  std::optional<SoakServer> server;
+  server.emplace(program, fs::path(root) / "server");
+  for (Trial& trial : trials) {
+    trial.server = server->address();
+    trial.certificate = server->certificate();
+  }
   const std::span results(static_cast<Tally*>(shared), trials.size());
   const auto folder_of = [&](size_t index) { return fs::path(root) / std::to_string(index); };
 
@@ -78,7 +86,9 @@ int Soak(const char* program, const Plan& plan) {
       continue;
     }
     int status = 0;
-    const auto ended = running.extract(wait(&status));
+    const pid_t child = wait(&status);
+    if (child == server->id()) throw std::runtime_error("tevra-server stopped during the soak");
+    const auto ended = running.extract(child);
     if (!ended) continue;
     total += results[ended.mapped()];
     fs::remove_all(folder_of(ended.mapped()));
@@ -86,12 +96,13 @@ int Soak(const char* program, const Plan& plan) {
     ++failures;
     ReportFailure(program, trials[ended.mapped()], status);
   }
+  server.reset();
   fs::remove_all(root);
   fmt::print(
       "{} trials, {} failed: {} matches, {} seasons, {} snaps, {} saves resumed, {} matches repeated drawn, "
-      "{} random inputs, {:.1f} hours of play\n",
+      "{} random inputs, {} accounts made, {} files downloaded, {:.1f} hours of play\n",
       trials.size(), failures, total.matches, total.seasons, total.snaps, total.resumes, total.replays,
-      total.random_inputs, total.game_seconds / 3600);
+      total.random_inputs, total.accounts, total.downloads, total.game_seconds / 3600);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

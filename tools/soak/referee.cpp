@@ -34,6 +34,8 @@ Tally& Tally::operator+=(const Tally& other) {
   resumes += other.resumes;
   replays += other.replays;
   random_inputs += other.random_inputs;
+  accounts += other.accounts;
+  downloads += other.downloads;
   game_seconds += other.game_seconds;
   return *this;
 }

@@ -14,6 +14,9 @@ struct Tally {
   int resumes = 0;
   int replays = 0;
   int random_inputs = 0;
+  int accounts = 0;
+  /// Team bundles and videos that came from the server.
+  int downloads = 0;
   double game_seconds = 0;
 
   Tally& operator+=(const Tally& other);

@@ -14,6 +14,9 @@ struct Trial {
   int seed = 1;
   /// Seconds in a quarter, or 0 for the game's own.
   int quarter = 0;
+  /// The account and file server, and the certificate to trust. With no address the game plays offline.
+  std::string server;
+  std::string certificate;
 };
 
 /// Plays the trial in an empty folder. Throws on the first fault.

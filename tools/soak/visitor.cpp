@@ -13,6 +13,11 @@ constexpr std::array kViews{"Helmet view", "Press box view"};
 constexpr int kLevelCount = kLevels.size();
 /// A quick game is always at the lowest level, so the other single matches are the first of a season.
 constexpr int kQuickGameEvery = 7;
+/// Prime to the tempers, so that each kind of player has his share of accounts.
+constexpr int kAccountEvery = 4;
+constexpr char kPassword[] = "Spiral-42x";
+/// By the wall clock: the server checks passwords slowly on purpose.
+constexpr double kServerPatience = 30;
 
 constexpr double kSettleSeconds = 0.8;
 constexpr double kLongestWithoutControl = 60;
@@ -52,9 +57,12 @@ bool IsAskedToGiveUp() {
 
 Visitor::Visitor(const Trial& trial, const std::filesystem::path& data_dir, const std::string& scene)
     : trial_(trial),
-      config_(ConfigFor({.data_dir = data_dir, .settings = {{"server", ""}, {"keyring", "off"}}})),
+      config_(ConfigFor(
+          {.data_dir = data_dir,
+           .settings = {{"server", trial.server}, {"ca_file", trial.certificate}, {"keyring", "off"}}})),
       scene_(scene),
-      random_(trial.seed) {
+      random_(trial.seed),
+      signs_up_(!trial.server.empty() && trial.kind != Trial::Kind::Tour && trial.seed % kAccountEvery == 1) {
   config_.wall_clock = [] { return std::chrono::system_clock::time_point(kToday); };
   Restart();
 }
@@ -164,11 +172,16 @@ void Visitor::SaveNow() {
 }
 
 void Visitor::ActInMenu() {
+  const auto nothing_to_press = [] {
+    return !std::ranges::any_of(LookAtScreen().controls, &SeenControl::enabled);
+  };
   game_->Step(kSettleSeconds);
+  // What still has nothing to press waits for the server, which keeps the wall clock's time, not the game's.
+  if (nothing_to_press()) game_->Step(kSettleSeconds, true);
   if (GameController::Instance) return;
   const bool quick = trial_.kind == Trial::Kind::Match && trial_.seed % kQuickGameEvery == 0;
-  if (Tap("Stay") || Tap("Start") || (referee_.IsResumeDue() && Tap("Load Game")) || Tap("Continue") ||
-      Tap("View Bracket") || Tap("Play Ball") || ChooseLevel() || ChooseTeam() ||
+  if (Tap("Stay") || Tap("Start") || SignUp() || (referee_.IsResumeDue() && Tap("Load Game")) ||
+      Tap("Continue") || Tap("View Bracket") || Tap("Play Ball") || ChooseLevel() || ChooseTeam() ||
       Tap(quick ? "Quick Game" : "Season")) {
     return;
   }
@@ -177,6 +190,45 @@ void Visitor::ActInMenu() {
     ++tally_.seasons;
   } else if (!Tap("close")) {
     Tap("Back");
+  }
+}
+
+/// Makes an account with a name of his own and logs in with it, so that later starts log in silently.
+bool Visitor::SignUp() {
+  if (!signs_up_ || !Find("Log In")) return false;
+  signs_up_ = false;
+  static int accounts_here = 0;
+  const std::string name = fmt::format("soak{}x{}", getpid(), ++accounts_here);
+  if (!Tap("Log In") || !Tap("Create an account")) Fail("there is no way to make an account");
+  Fill("Full name", "Soak Player");
+  Fill("Username", name);
+  Fill("Email address", name + "@example.com");
+  Fill("Password", kPassword);
+  Fill("Repeat password", kPassword);
+  Tap("Submit");
+  AwaitText("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  Fill("Username or email", name);
+  Fill("Password", kPassword);
+  Tap("Submit");
+  AwaitText("Welcome, " + name);
+  ++tally_.accounts;
+  return true;
+}
+
+void Visitor::Fill(std::string_view field, const std::string& text) {
+  if (!Tap(field)) Fail(fmt::format("there is no field \"{}\"", field));
+  game_->Type(text);
+}
+
+void Visitor::AwaitText(const std::string& text) {
+  const double give_up = RealTime() + kServerPatience;
+  const auto seen = [&] {
+    return std::ranges::any_of(LookAtScreen().texts,
+                               [&](const SeenText& seen) { return seen.text.find(text) != seen.text.npos; });
+  };
+  while (!seen()) {
+    if (RealTime() > give_up) Fail(fmt::format("the server did not lead to \"{}\"", text));
+    game_->Step(game_->frame_seconds(), true);
   }
 }
 

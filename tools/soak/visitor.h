@@ -34,6 +34,9 @@ class Visitor {
   void SaveNow();
 
   void ActInMenu();
+  bool SignUp();
+  void Fill(std::string_view field, const std::string& text);
+  void AwaitText(const std::string& text);
   bool ChooseLevel();
   bool ChooseTeam();
 
@@ -46,6 +49,8 @@ class Visitor {
   std::optional<Driver> game_;
   std::optional<MatchPlayer> player_;
   double last_control_seen_ = 0;
+  /// Some make an account on the server before their first match.
+  bool signs_up_ = false;
 };
 
 }  // namespace tevra
