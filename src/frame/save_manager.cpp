@@ -63,8 +63,7 @@ void SetAside(const char* key, const char* reason) {
   std::string aside = fmt::format("{}.unreadable", key);
   for (int copy = 2; Prefs().HasKey(aside); ++copy) aside = fmt::format("{}.unreadable-{}", key, copy);
   LogError("{} cannot be read and is kept as {}: {}", key, aside, reason);
-  Prefs().SetString(aside, Prefs().GetString(key));
-  Prefs().DeleteKey(key);
+  Prefs().RenameKey(key, aside);
   Prefs().Flush();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/text/utf16.h"
 #include "support/child_process.h"
+#include "support/damage.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
 
@@ -13,6 +14,7 @@ namespace tevra {
 namespace {
 
 constexpr char kMatchKey[] = "PlayerSavedGame";
+constexpr char kSeasonKey[] = "SeasonModeSavedGame";
 
 SaveDataManager& Saves() {
   if (!SaveDataManager::_Inst) Object::Create("Saves").Add<SaveDataManager>();
@@ -76,6 +78,52 @@ TEST_F(SaveTest, AnUnreadableRecordIsAbsentAndItsBytesAreKept) {
   }
   EXPECT_EQ(Prefs().GetString("PlayerSavedGame.unreadable"), damaged[0]);
   EXPECT_EQ(Prefs().GetString("PlayerSavedGame.unreadable-5"), damaged[4]);
+}
+
+TEST_F(SaveTest, ADamagedRecordIsKeptAsideAndCostsTheOtherNothing) {
+  const std::string sound_match = ToJson(Match(3));
+  const std::string sound_season =
+      ToJson(SeasonModeSaveData{.modeMapTeamsData = {std::make_shared<Team>(Team{.tName = "Knights"})},
+                                .teamName = "Knights",
+                                .currWeek = 4});
+  const auto load = [](const char* key) -> std::optional<std::string> {
+    const auto text = [](const auto& record) {
+      return record ? std::optional(ToJson(*record)) : std::nullopt;
+    };
+    return key == kMatchKey ? text(Saves().SavedGameData()) : text(Saves().SeasonModeSavedGameData());
+  };
+  std::map<std::string, int> set_aside;
+  for (const auto& [key, other, sound] :
+       {std::tuple{kMatchKey, kSeasonKey, sound_match}, std::tuple{kSeasonKey, kMatchKey, sound_season}}) {
+    // Damage to the text inside the cipher, and to the stored bytes themselves.
+    std::vector<Damage> damages = DamagesOf(sound);
+    for (Damage& damage : damages) damage.bytes = Enciphered(damage.bytes);
+    for (Damage& damage : DamagesOf(Enciphered(sound))) {
+      if (!damage.what.starts_with("JSON")) damages.push_back({"stored " + damage.what, damage.bytes});
+    }
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(fmt::format("{}: {}", key, damage.what));
+      ASSERT_TRUE(Saves().SaveGame(Match(3)) &&
+                  Saves().SaveSeaonModeGame(FromJson<SeasonModeSaveData>(sound_season)));
+      Prefs().SetString(key, damage.bytes);
+      const std::optional<std::string> read = load(key);
+      EXPECT_EQ(load(other), other == kMatchKey ? sound_match : sound_season);
+      if (read) continue;
+      const int copy = ++set_aside[key];
+      const std::string aside =
+          copy == 1 ? fmt::format("{}.unreadable", key) : fmt::format("{}.unreadable-{}", key, copy);
+      EXPECT_EQ(Prefs().GetString(aside), damage.bytes);
+      EXPECT_FALSE(Prefs().HasKey(key));
+    }
+  }
+  // Every cut and every other type must be refused; some flipped bits leave a record that still reads.
+  EXPECT_GE(set_aside[kMatchKey], 8);
+  EXPECT_GE(set_aside[kSeasonKey], 8);
+
+  // A key that holds a number where the text should be is refused like any other, and the number is kept.
+  Prefs().SetInt(kMatchKey, 7);
+  EXPECT_FALSE(Saves().SavedGameData());
+  EXPECT_EQ(Prefs().GetInt(fmt::format("{}.unreadable-{}", kMatchKey, set_aside[kMatchKey] + 1)), 7);
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheOldRecordAndIsReported) {

@@ -32,6 +32,14 @@ void SettingsStore::Set(const std::string& key, Database::Value value) {
   changed_.insert(key);
 }
 
+void SettingsStore::RenameKey(const std::string& from, const std::string& to) {
+  const auto found = values_.find(from);
+  if (found == values_.end()) return;
+  Database::Value value = std::move(found->second);
+  DeleteKey(from);
+  Set(to, std::move(value));
+}
+
 void SettingsStore::DeleteKey(const std::string& key) {
   if (values_.erase(key) > 0) changed_.insert(key);
 }

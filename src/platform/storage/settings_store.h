@@ -26,6 +26,8 @@ class SettingsStore : public EngineService {
   /// Any bytes come back unchanged.
   void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
   void DeleteKey(const std::string& key);
+  /// Moves a key's value, of whichever type, to another key.
+  void RenameKey(const std::string& from, const std::string& to);
   void DeleteAll();
 
   /// False, with a line in the log, when the disk would not take the changes. The next flush tries again.
