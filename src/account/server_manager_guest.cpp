@@ -10,15 +10,22 @@ namespace {
 
 constexpr double kGuestWaitSeconds = 3;
 
+/// A record that cannot be read, or whose id is empty, would keep the user at the start panel for good. It
+/// holds nothing of value, so a new guest takes its place and its bytes are kept aside.
 UserDataClass StoredGuest(const std::string& id) {
   const std::string json = Prefs().GetString(id);
+  std::string fault = "its id is empty";
   try {
-    return json.empty() ? UserDataClass{} : FromJson<UserDataClass>(json);
+    if (json.empty()) return {};
+    auto record = FromJson<UserDataClass>(json);
+    if (record.UserID != "") return record;
   } catch (const JsonError& error) {
-    // It holds nothing of value, and must not keep the user at the start panel for good.
-    LogError("The guest's record cannot be read: {}", error.what());
-    return {.UserName = kGuest, .UserID = kGuest};
+    fault = error.what();
   }
+  const std::string aside = id + ".unreadable";
+  LogError("The guest's record cannot be read and is kept as {}: {}", aside, fault);
+  Prefs().RenameKey(id, aside);
+  return {.UserName = kGuest, .UserID = kGuest};
 }
 
 }  // namespace

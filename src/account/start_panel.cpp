@@ -40,8 +40,8 @@ void IniProject::LoginWithGuest() {
   TouhcToStart->interactable = false;
   const auto ready = Calls(this, &IniProject::ShowReady);
   const auto failed = Tells(this, &IniProject::ShowFailure);
-  if (Prefs().HasKey(StringConstants::GuestID)) {
-    const std::string id = Prefs().GetString(StringConstants::GuestID);
+  // The guest is always "Guest". Another id is damage, and must not lead the guest's record to another key.
+  if (const std::string id = Prefs().GetString(StringConstants::GuestID); id == kGuest) {
     LogError("Login with guest{}", id);
     ServerManager::Instance().LoginWithGuest(id, ready, failed);
   } else {

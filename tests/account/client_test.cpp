@@ -3,6 +3,7 @@
 #include "account/trial_components.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
+#include "support/damage.h"
 #include "support/engine_test.h"
 #include "support/fake_server.h"
 
@@ -105,11 +106,22 @@ TEST_F(ClientTest, AGuestStaysOnTheDeviceEvenWhenSomeoneIsRegistered) {
   EXPECT_EQ(Outcome(&ServerManager::LoginWithGuest, Prefs().GetString("GuestID")), kSuccess);
   EXPECT_EQ(Client().PlayerData.UserName, "Guest");
 
-  for (const auto& [record, outcome] :
-       {std::pair{"", kSuccess}, {"{cut", kSuccess}, {R"({"UserID": ""})", ""}}) {
-    Prefs().SetString("Guest", record);
-    EXPECT_EQ(Outcome(&ServerManager::LoginWithGuest, "Guest"), outcome) << record;
+  // However the record is damaged, the guest gets in, and what could not be read is kept aside.
+  std::vector<Damage> damages = DamagesOf(Prefs().GetString("Guest"));
+  damages.push_back({"an empty id", R"({"UserName": "Guest", "UserID": ""})"});
+  damages.push_back({"a number too large", R"({"UserID": "Guest", "is_Ambassador": 1e30})"});
+  damages.push_back({"a number for a text", R"({"UserID": 7})"});
+  int kept_aside = 0;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    Prefs().SetString("Guest", damage.bytes);
+    EXPECT_EQ(Outcome(&ServerManager::LoginWithGuest, "Guest"), kSuccess);
+    if (Prefs().HasKey("Guest")) continue;
+    ++kept_aside;
+    EXPECT_EQ(Prefs().GetString("Guest.unreadable"), damage.bytes);
+    EXPECT_EQ(Client().PlayerData.UserID, "Guest");
   }
+  EXPECT_GE(kept_aside, 11);
 }
 
 TEST_F(ClientTest, TrialIdsNeverRepeatAndRunOut) {

@@ -163,6 +163,18 @@ TEST_F(PanelsTest, AGuestStartsWithNoServer) {
   WaitForControl("Settings");
 }
 
+TEST_F(PanelsTest, ADamagedGuestIdLeadsToANewGuestAndCostsNoOtherKey) {
+  Start();
+  WaitFor(kReady);
+  Prefs().SetString("GuestID", "RegesterdUserName");
+  Prefs().SetString("RegesterdUserName", "ann");
+  ASSERT_TRUE(Prefs().Flush());
+  Start();
+  WaitFor(kReady);
+  EXPECT_EQ(Prefs().GetString("RegesterdUserName"), "ann");
+  EXPECT_EQ(Prefs().GetString("GuestID"), "Guest");
+}
+
 TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   FakeServer server;
   server.Answer({{.manner = FakeServer::Manner::Silent}});
