@@ -157,9 +157,9 @@ void ServerManager::SaveData(Done onSuccess, Told onFailure) {
                             .form = FieldMap{{"game_state", ToJson(PlayerData)}},
                             .headers = {{"Content-Type", kFormType}, {"Authorization", PlayerData.Token}}};
   Start(ProcessDataRequest(request, [=](const std::string& body) {
-    const bool saved = ReadReply<SaveDataObject>(body).success;
-    LogError("{}", saved ? "Data Saved Successfully" : "Data Saved failed");
-    saved ? onSuccess() : onFailure(body);
+    const auto reply = ReadReply<SaveDataObject>(body);
+    LogError("{}", reply.success ? "Data Saved Successfully" : "Data Saved failed");
+    reply.success ? onSuccess() : onFailure(FailureMessage(reply));
   }));
 }
 

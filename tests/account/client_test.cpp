@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "account/server_manager.h"
 #include "account/sign_up_rules.h"
 #include "account/trial_components.h"
@@ -65,6 +67,58 @@ TEST_F(ClientTest, AServerThatMakesNoSenseLogsNobodyIn) {
   EXPECT_EQ(LogIn(), "No");
   EXPECT_FALSE(Client().IsLoggedIn());
   EXPECT_FALSE(ServerManager::IsRegistered());
+}
+
+TEST_F(ClientTest, NoDamagedReplyPassesForASuccessOrShowsItsBytes) {
+  using Done = ServerManager::Done;
+  using Told = ServerManager::Told;
+  Prefs().SetString("IsUserRegesterd", "YES");
+  Client().PlayerData = {.UserName = "ann", .UserID = "u1", .Token = "fresh"};
+  const std::string long_message = R"({"success": false, "message": ")" + std::string(5000, 'x') + R"("})";
+  struct Operation {
+    const char* path;
+    std::string sound;
+    std::function<void(Done, Told)> start;
+  };
+  const Operation operations[] = {
+      {"/api/login", kLogin,
+       [](Done done, Told told) {
+         Client().Authenticate(ServerManager::LoginForm("ann", "Secret123"), done, told);
+       }},
+      {"/api/signup", R"({"success": true, "message": "PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!"})",
+       [](Done done, Told told) {
+         Client().SignUp({{"username", "ann"}}, done, told);
+       }},
+      {"/api/forgetpassword", R"({"success": true, "random_code": 0, "message": "Sent"})",
+       [](Done done, Told told) {
+         Client().ForgotPassword(
+             {{"email", "a@b.c"}}, [done](const std::string&) { done(); }, told);
+       }},
+      {"/api/auth/gamesettings", StoredRecord(R"({"UserName": "ann", "UserID": "u1"})"),
+       [](Done done, Told told) { Client().LoadDataFromServer(done, told, false); }},
+      {"/api/auth/gamesettings", R"({"success": true, "data": {"_id": "s1", "user_id": "u1"}})",
+       [](Done done, Told told) { Client().SaveData(done, told); }},
+  };
+  for (const Operation& operation : operations) {
+    std::vector<Damage> damages = DamagesOf(operation.sound);
+    damages.push_back({"a message too long to show", long_message});
+    damages.push_back({"a text for the verdict", R"({"success": "true", "data": {}})"});
+    damages.push_back({"a page", "<html>Sign in to this network</html>"});
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(fmt::format("{}: {}", operation.path, damage.what));
+      server.Answer({{damage.bytes}});
+      std::optional<std::string> outcome;
+      operation.start([&] { outcome = kSuccess; }, [&](const std::string& message) { outcome = message; });
+      for (; !outcome; usleep(200)) Frames(1);
+
+      const nlohmann::json reply = nlohmann::json::parse(damage.bytes, nullptr, false);
+      const bool says_success = reply.is_object() && reply.value("success", nlohmann::json()) == true;
+      EXPECT_TRUE(says_success || *outcome != kSuccess);
+      EXPECT_LE(outcome->size(), 300u);
+      EXPECT_EQ(outcome->find("html"), std::string::npos);
+      EXPECT_EQ(server.Requests().back().path, operation.path);
+    }
+  }
 }
 
 TEST_F(ClientTest, ThePasswordNeverGoesToAPlainOrUntrustedServer) {
