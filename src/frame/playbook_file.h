@@ -14,8 +14,9 @@ class DataImportExport : public Component {
 
   /// Replaces the file with the scene's main playbook. False, with the old file intact, when it cannot.
   bool SaveFile();
-  /// Reads the file, if there is one, over the scene's main playbook. An unreadable file is renamed aside and
-  /// changes nothing.
+  /// Reads the file, if there is one, over the scene's main playbook. A file that cannot be read, or that
+  /// leaves a kind of play, a level or a route without its record or a player far off the field, is renamed
+  /// aside and changes nothing.
   void OpenFile();
 
   /// The display that OpenFile shows the data folder on.

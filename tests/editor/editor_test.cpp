@@ -3,11 +3,13 @@
 #include "editor/playbook/play_editor.h"
 #include "field/markers/route_handles.h"
 #include "field/placement/positioner.h"
+#include "frame/playbook_file.h"
 #include "match/game_controller.h"
 #include "platform/json/json.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
+#include "support/damage.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 
@@ -199,6 +201,40 @@ TEST_F(EditorTest, OpeningAndSavingKeepsEveryShippedRecordInShape) {
           survives(record.playPlayerData, &PlayEditor::OnCoverageClick, &PlayEditor::AddCoverageToDatabase))
           << record.Name;
     }
+  }
+}
+
+TEST_F(EditorTest, ADamagedFileIsSetAsideAndThePackagedBookIsEditedInstead) {
+  ASSERT_TRUE(DataImportExport::instance->SaveFile());
+  const std::string packaged = ToJson(Book());
+  std::string sound = ReadFile(File());
+  sound.pop_back();  // The line's end, without which the file is still whole.
+  Data far_off = Book();
+  far_off.playBooks.at(0).plays.at(0).formationPlayData.at(0).playPlayerData.at(0).Position.x = 1e30f;
+  std::vector<Damage> damages = DamagesOf(sound);
+  damages.push_back({"no playbooks", R"({"playBooks": []})"});
+  damages.push_back({"no levels", R"({"levels": []})"});
+  damages.push_back({"no routes", R"({"_RouteData": []})"});
+  damages.push_back({"a player far off the field", ToJson(far_off)});
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    WriteFile(File(), damage.bytes);
+    Start(PlayEditor::kSceneName);
+    const bool set_aside = !FileExists(File());
+    if (set_aside) {
+      EXPECT_EQ(ReadFile(File().string() + ".unreadable"), damage.bytes);
+      std::filesystem::remove(File().string() + ".unreadable");
+      EXPECT_EQ(ToJson(Book()), packaged);
+      OpenFirstPlayAndACoverage();
+      Preview();
+    } else {
+      // A flipped bit that leaves sound JSON is an edit like any other.
+      EXPECT_TRUE(damage.what.starts_with("bit")) << "read as it stood";
+      Tap("Coverages");
+      Tap("Rookie");
+      Tap("Formation plays");
+    }
+    Quit();
   }
 }
 

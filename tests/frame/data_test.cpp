@@ -4,6 +4,7 @@
 #include "frame/records/playbook.h"
 #include "frame/records/saved_match.h"
 #include "platform/core/errors.h"
+#include "platform/json/json.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
@@ -14,8 +15,12 @@ namespace {
 class DataTest : public EngineTest {
  protected:
   DataTest() {
-    WriteFile(assets.path() / "Data/PlayBooksData.json",
-              R"({"playBooks": [{"Name": "packaged"}], "levels": [{}]})");
+    PlayBooksData book;
+    book.playBooks.resize(NamesOf<EnumData::typeOfPlays>().size());
+    book.playBooks[0].Name = "packaged";
+    book.levels.resize(NamesOf<EnumData::typesOfDifficulty>().size());
+    book._RouteData.resize(NamesOf<PlayEditorEnums::RouteTypes>().size());
+    WriteFile(assets.path() / "Data/PlayBooksData.json", ToJson(book));
     WriteFile(assets.path() / "Data/GameVariableData.json", R"({"AllCoverageList": [1]})");
     config.assets_dir = assets.path();
     Restart();
@@ -55,7 +60,7 @@ TEST_F(DataTest, AnUnreadablePlaybookFileIsSetAsideAndChangesNothing) {
   const std::string damaged = R"({"playBooks": [], "levels": 3})";
   WriteFile(file, damaged);
   DataImportExport::instance->OpenFile();
-  EXPECT_EQ(Playbook().playBooks.size(), 1u);
+  EXPECT_EQ(Playbook().playBooks.size(), 4u);
   EXPECT_FALSE(FileExists(file));
   EXPECT_EQ(ReadFile(file.string() + ".unreadable"), damaged);
 }
