@@ -5,6 +5,7 @@
 #include "frame/application_manager.h"
 #include "platform/storage/files.h"
 #include "scenes/stadium/stadium.h"
+#include "support/damage.h"
 #include "support/engine_test.h"
 #include "support/fake_server.h"
 
@@ -102,13 +103,29 @@ TEST_F(TeamBundles, ABadReplyIsShownAndNotCachedAndTheRetryFetchesOnlyWhatIsMiss
 }
 
 TEST_F(TeamBundles, ADamagedCacheFileIsFetchedAgain) {
-  WriteFile(Cached("knights"), knights.substr(0, 1000));
+  std::vector<Damage> damages = DamagesOf(knights);
+  damages.push_back({"cut to 1000 bytes", knights.substr(0, 1000)});
   WriteFile(Cached("penguins"), penguins);
-  server.Answer({{knights}});
-  Request();
-  Settle();
-  EXPECT_EQ(completions, 1);
-  EXPECT_TRUE(ReadFile(Cached("knights")) == knights);
+  int fetched = 0;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    WriteFile(Cached("knights"), damage.bytes);
+    const std::size_t asked = server.Requests().size();
+    server.Answer({{knights}});
+    Launch(server.Settings());
+    Request();
+    Settle();
+    EXPECT_EQ(completions, 1);
+    // A flipped bit that libzip does not notice, in a name or a date, leaves a bundle that still serves.
+    if (server.Requests().size() == asked) {
+      EXPECT_TRUE(damage.what.starts_with("bit"));
+      continue;
+    }
+    ++fetched;
+    EXPECT_TRUE(ReadFile(Cached("knights")) == knights);
+    EXPECT_TRUE(application().PlayerTeamAssets->Bytes() == knights);
+  }
+  EXPECT_GE(fetched, 11);
 }
 
 TEST_F(TeamBundles, ACacheThatCannotBeWrittenDoesNotStopTheMatch) {
