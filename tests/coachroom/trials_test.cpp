@@ -2,6 +2,7 @@
 #include "coachroom/trials/encrypted_cache.h"
 #include "coachroom/trials/plain_player.h"
 #include "platform/net/network.h"
+#include "support/damage.h"
 #include "support/video_test.h"
 
 namespace tevra {
@@ -59,6 +60,31 @@ TEST_F(TrialTest, ACacheThatDoesNotDecipherIsDroppedAndQuittingLeavesNoPlainCopy
   EXPECT_TRUE(game->engine().quit_requested);
   Quit();
   EXPECT_FALSE(FileExists(copy));
+}
+
+TEST_F(TrialTest, ADamagedCacheIsPlayedOrDroppedAndNeverStopsTheScene) {
+  Start("VideoCacheTest");
+  VideoManager& cache = *FindComponent<VideoManager>();
+  const std::string stored = PersistentDataPath() + "/sampleVid.hop";
+  const std::string sound = CryptManager::Encrypt(Served("videos/cover_2.mp4"), Setting("video_password"));
+  server.Kill();
+  int dropped = 0;
+  for (const Damage& damage : DamagesOf(sound)) {
+    SCOPED_TRACE(damage.what);
+    WriteFile(stored, damage.bytes);
+    Tap("Start");
+    const auto is_dropped = [&] {
+      return cache.statusText->text.find("has been deleted") != std::string::npos;
+    };
+    Await([&] { return is_dropped() || cache.vp->IsPlaying(); });
+    if (is_dropped()) {
+      ++dropped;
+      EXPECT_FALSE(FileExists(stored));
+    }
+    EXPECT_THAT(game->engine().first_aborted_steps, testing::IsEmpty());
+  }
+  // Each cut breaks the last block, and each other type is no whole block.
+  EXPECT_GE(dropped, 9);
 }
 
 TEST_F(TrialTest, ThePlainPlayerFetchesStepsAndDoublesItsSpeed) {
