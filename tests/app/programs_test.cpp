@@ -2,9 +2,12 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include "app/application.h"
+#include "platform/core/errors.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
 #include "support/child_process.h"
+#include "support/damage.h"
 #include "support/game_test.h"
 
 namespace tevra {
@@ -59,6 +62,30 @@ TEST_F(Programs, TheCommandLineWinsOverTheDataFolderAndThatOverThePackage) {
   EXPECT_THAT(settings,
               testing::IsSupersetOf(Settings{
                   {"server", "line"}, {"site", "folder"}, {"http_timeout", "3"}, {"antialiasing", "4"}}));
+}
+
+TEST_F(Programs, ADamagedSettingsFileIsNamedOrReadAsItStands) {
+  std::string sound = ReadFile(config.assets_dir / "settings.json");
+  sound.pop_back();  // The line's end, without which the file is still whole.
+  for (const Damage& damage : DamagesOf(sound)) {
+    SCOPED_TRACE(damage.what);
+    WriteFile(data_dir.path() / "settings.json", damage.bytes);
+    try {
+      const Settings settings = ConfigFor({.data_dir = data_dir.path()}).settings;
+      EXPECT_TRUE(damage.what.starts_with("bit")) << damage.what << " was read as it stood";
+    } catch (const FatalError& error) {
+      EXPECT_THAT(error.what(), HasSubstr((data_dir.path() / "settings.json").string()));
+    }
+  }
+
+  // Values out of range fall back to what works.
+  const Outcome outcome = Run(
+      R"(mkdir -p data; echo '{"antialiasing": 99, "http_timeout": -1, "server": 5}' > data/settings.json; $drive)",
+      R"({"do":"step","seconds":3})"
+      "\n"
+      R"({"do":"shot","file":"out.png"})");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_THAT(outcome.output, testing::Not(HasSubstr("false")));
 }
 
 TEST_F(Programs, AScriptGetsOneReplyForEachLineAndSurvivesItsMistakes) {
