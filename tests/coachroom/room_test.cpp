@@ -214,7 +214,7 @@ TEST_F(RoomTest, ARefreshShowsThePercentageUpToNinetySeven) {
 TEST_F(RoomTest, AFileThatDoesNotDecodeIsReportedAndRemoved) {
   const std::string video = Served("videos/cover_0.mp4");
   for (const std::string& damaged :
-       {std::string("<html>Please log in</html>"), video.substr(0, video.size() / 20)}) {
+       {std::string("<html>Please log in</html>"), video.substr(0, video.size() / 20), std::string()}) {
     EnterWithVideo(damaged);
     Tap("Watch Cover 0");
     WaitFor("damaged", kIntroSeconds + 5);

@@ -44,7 +44,8 @@ TEST_F(StorageTest, ADamagedSettingsStoreIsSetAsideAndWorksAgain) {
   std::string broken_value = whole;
   broken_value.replace(whole.size() - 2 * kPage, 4, "\x7F\x7F\x7F\x7F");
 
-  for (const std::string& damaged : {broken_value, whole.substr(0, kPage + 9), std::string("no database")}) {
+  for (const std::string& damaged :
+       {broken_value, whole.substr(0, kPage + 9), std::string("no database"), std::string()}) {
     engine.reset();
     WriteFile(file, damaged);
     Restart();
