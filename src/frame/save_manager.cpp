@@ -33,15 +33,17 @@ bool IsLevel(int number) {
   return number >= 0 && number < std::ssize(NamesOf<EnumData::typesOfDifficulty>());
 }
 
-/// The limits are far beyond any real match. They keep out what would overflow or never end.
+/// The limits are far beyond any real match or season. They keep out what would overflow or never end.
+constexpr double kLargestCount = 1e6;
+
+constexpr auto within = [](double low, double high, auto... values) {
+  return ((values >= low && values <= high) && ...);
+};
+
 bool IsPlausible(const GameData& match) {
   constexpr double kDownsUsedUp = 5;
   constexpr double kFarthestYard = 200;
   constexpr double kSideline = 27;
-  constexpr double kLargestCount = 1e6;
-  const auto within = [](double low, double high, auto... values) {
-    return ((values >= low && values <= high) && ...);
-  };
   return within(0, kDownsUsedUp, match.CurrentDown) &&
          within(-kSideline, kSideline, match._xLastValueOfball) &&
          within(-kFarthestYard, kFarthestYard, match._currentYardLine, match._YardvalOnFirstDown,
@@ -55,8 +57,20 @@ bool IsUsable(const GameData& match) {
          match.WrongAnsCoverageKey.size() == match.WrongAnsCoverageValue.size();
 }
 
+bool IsPlausible(const Team& team) {
+  return within(0, kLargestCount, team.currMatchScore, team.matchCount, team.pointfor, team.pointagainst,
+                team.win, team.lost, team.tie, team.winProb, team.hmMatchCnt);
+}
+
 bool IsUsable(const SeasonModeSaveData& season) {
-  return IsLevel(season.gameDifficultyType) && season.currWeek >= 0;
+  const auto result_plausible = [](const SeasonModeSaveData::NormalMatchesResultData& result) {
+    return within(0, kLargestCount, result.scorePlayer, result.scoreAI);
+  };
+  return IsLevel(season.gameDifficultyType) && season.currWeek >= 0 &&
+         std::ranges::all_of(season.modeMapTeamsData, [](const auto& team) { return IsPlausible(*team); }) &&
+         std::ranges::all_of(season.PlayoffTeamNumList,
+                             [](const auto& entry) { return IsPlausible(*entry.t); }) &&
+         std::ranges::all_of(season.CompletedMatchDataList, result_plausible);
 }
 
 void SetAside(const char* key, const char* reason) {

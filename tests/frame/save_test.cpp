@@ -120,6 +120,13 @@ TEST_F(SaveTest, ADamagedRecordIsKeptAsideAndCostsTheOtherNothing) {
   EXPECT_GE(set_aside[kMatchKey], 8);
   EXPECT_GE(set_aside[kSeasonKey], 8);
 
+  for (const char* json : {R"({"modeMapTeamsData": [{"tName": "Knights", "win": 2147483647}]})",
+                           R"({"PlayoffTeamNumList": [{"num": "1", "t": {"pointfor": -1}}]})",
+                           R"({"CompletedMatchDataList": [{"week": 1, "scorePlayer": -5}]})"}) {
+    Prefs().SetString(kSeasonKey, Enciphered(json));
+    EXPECT_FALSE(Saves().SeasonModeSavedGameData()) << json;
+  }
+
   // A key that holds a number where the text should be is refused like any other, and the number is kept.
   Prefs().SetInt(kMatchKey, 7);
   EXPECT_FALSE(Saves().SavedGameData());
