@@ -25,7 +25,9 @@ UserDataClass StoredGuest(const std::string& id) {
   const std::string aside = id + ".unreadable";
   LogError("The guest's record cannot be read and is kept as {}: {}", aside, fault);
   Prefs().RenameKey(id, aside);
-  return {.UserName = kGuest, .UserID = kGuest};
+  const UserDataClass guest{.UserName = kGuest, .UserID = kGuest};
+  Prefs().SetString(id, ToJson(guest));
+  return guest;
 }
 
 }  // namespace

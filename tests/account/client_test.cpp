@@ -169,10 +169,12 @@ TEST_F(ClientTest, AGuestStaysOnTheDeviceEvenWhenSomeoneIsRegistered) {
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
     Prefs().SetString("Guest", damage.bytes);
+    Prefs().DeleteKey("Guest.unreadable");
     EXPECT_EQ(Outcome(&ServerManager::LoginWithGuest, "Guest"), kSuccess);
-    if (Prefs().HasKey("Guest")) continue;
+    if (Prefs().GetString("Guest") == damage.bytes) continue;
     ++kept_aside;
     EXPECT_EQ(Prefs().GetString("Guest.unreadable"), damage.bytes);
+    EXPECT_EQ(Prefs().GetString("Guest"), ToJson(Client().PlayerData));
     EXPECT_EQ(Client().PlayerData.UserID, "Guest");
   }
   EXPECT_GE(kept_aside, 11);
