@@ -1,5 +1,6 @@
 // The packaged clips, controllers and animation table, played by the real animator.
 #include "field/looks/figure.h"
+#include "frame/animation_triggers.h"
 #include "frame/data_asset.h"
 #include "frame/records/animation_data.h"
 #include "platform/animation/animator.h"
@@ -60,6 +61,27 @@ TEST_F(AnimationAssets, EveryClipNameHasARowAClipOfThatLengthAndATransition) {
     ASSERT_TRUE(clip);
     EXPECT_NEAR(row->ClipLength, clip->length, 0.001);
     EXPECT_TRUE(Takes(kPlayer, name) || Takes(kQuarterback, name));
+  }
+}
+
+// An animator passes over a trigger that none of its transitions takes, so a name that the controllers lost
+// would leave the figure in his last clip without a word.
+TEST_F(AnimationAssets, EveryTriggerThatTheFiguresAreSentIsTakenByTheirController) {
+  using namespace NewAnimationTrigger;
+  using AnimatorTriggers::Turn180Left, AnimatorTriggers::Turn180Right;
+  const std::vector<std::pair<std::string, std::vector<std::string>>> sent{
+      {kPlayer,
+       {MoveIdelTrigger, StanceTrigger, CatchTrigger, TackleTrigger, TackledTrigger, BreakBlockTrigger,
+        SnapBallTrigger, HasBallTrigger, NoBallTrigger, BlockTrigger, StartShuffelTrigger, StopShuffelTrigger,
+        StopDefenceTrigger, "Man", "Zone", "Whistle", "Celebrate", Turn180Left, Turn180Right}},
+      {kQuarterback,
+       {MoveIdelTrigger, StanceTrigger, QBPointingTrigger, TackleTrigger, TackledTrigger, HasBallTrigger,
+        NoBallTrigger, StopDefenceTrigger}},
+      {kExtraController, {MoveIdelTrigger, HasBallTrigger, NoBallTrigger, BreakBlockTrigger, "Celebrate"}},
+      {"Players/CoachController", {"Talk", "Idle", "Point"}}};
+  for (const auto& [controller, triggers] : sent) {
+    for (const std::string& trigger : triggers)
+      EXPECT_TRUE(Takes(controller, trigger)) << controller << ": " << trigger;
   }
 }
 

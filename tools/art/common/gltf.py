@@ -22,6 +22,9 @@ _CLAMP, _REPEAT = 33071, 10497
 _LINEAR, _TRILINEAR = 9729, 9987
 _MIRRORS = {"translation": np.array([-1, 1, 1]), "rotation": np.array([1, -1, -1, 1]), "scale": np.array([1, 1, 1])}
 _MIRROR_MATRIX = np.diag([-1.0, 1.0, 1.0, 1.0])
+# Smaller numbers are written as zero. Sines and cosines differ in their last bits from one machine to another; the
+# cast to float32 hides that everywhere but near zero, where it would make the same sources bake to other bytes.
+_ZERO = 1e-9
 
 
 def _mirrored(kind, values):
@@ -100,7 +103,7 @@ class Gltf:
         node = {"name": name}
         for kind, values in (("translation", translation), ("rotation", rotation), ("scale", scale)):
             if values is not None:
-                node[kind] = [round(float(v), 6) for v in _mirrored(kind, values)]
+                node[kind] = [round(float(v), 6) + 0.0 for v in _mirrored(kind, values)]
         node.update({key: value for key, value in (("mesh", mesh), ("skin", skin), ("extras", extras))
                      if value is not None})
         index = self._add("nodes", node)
@@ -161,6 +164,8 @@ class Gltf:
 
     def _accessor(self, array, target=None, bounds=False):
         rows = np.ascontiguousarray(array).reshape(len(array), -1)
+        if rows.dtype == np.float32:
+            rows = np.where(np.abs(rows) < _ZERO, np.float32(0), rows)
         accessor = {"bufferView": self._view(rows.tobytes(), target), "count": len(rows),
                     "componentType": _COMPONENT_TYPES[rows.dtype.name], "type": _ELEMENT_TYPES[rows.shape[1]]}
         if bounds:

@@ -7,10 +7,10 @@ from pathlib import Path
 from PIL import Image
 
 import painting
+import programs
 import teams
 
 SIZE = (960, 540)
-PHOTOGRAPHER = "tevra-photographer"
 
 # Where the camera stands, what it looks at, and its field of view.
 VIEWS = {
@@ -20,14 +20,8 @@ VIEWS = {
 }
 
 
-def _build_photographer():
-    for arguments in (["--preset", "dev"], ["--build", "build", "-j3", "--target", PHOTOGRAPHER]):
-        subprocess.run(["cmake", *arguments], cwd=teams.ROOT, check=True, stdout=subprocess.DEVNULL)
-    return teams.ROOT / "build" / PHOTOGRAPHER
-
-
 def bake():
-    program = _build_photographer()
+    program = programs.built("tevra-photographer")
     with tempfile.TemporaryDirectory() as folder:
         file = Path(folder) / "stadium.png"
         for mascot in teams.MASCOTS.values():

@@ -41,7 +41,9 @@ class _Canvas:
         self.lift = lift
 
     def _draw(self, method, points, color, shade=1.0, **options):
-        scaled = [((x + CELL[0] / 2) * _OVERSAMPLING, (y - self.lift) * _OVERSAMPLING) for x, y in points]
+        # Rounded, so that the last bits of a sine, which differ between machines, cannot move a pixel's edge.
+        scaled = [(round((x + CELL[0] / 2) * _OVERSAMPLING, 6), round((y - self.lift) * _OVERSAMPLING, 6))
+                  for x, y in points]
         fill = tuple(min(255, round(channel * shade)) for channel in color or _CLOTH)
         getattr(ImageDraw.Draw(self.figure), method)(scaled, fill=fill, **options)
         getattr(ImageDraw.Draw(self.mask), method)(scaled, fill=0 if color else 255, **options)

@@ -12,7 +12,6 @@ sys.path += [str(HERE.parent / "common"), str(HERE.parents[1] / "content")]
 
 import defence
 import film
-import footage
 import pictures
 import sound_track
 import tutorial
@@ -93,8 +92,6 @@ def bake(only):
     link_trial_video()
     if only and "tutorial" not in only:
         return
-    if not footage.DRIVER.exists():
-        raise SystemExit("The lessons are baked, but the tutorial is filmed in the game: build tevra-drive first")
     tutorial.bake(TUTORIAL)
 
 

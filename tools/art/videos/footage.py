@@ -5,10 +5,9 @@ import subprocess
 from dataclasses import dataclass, field
 from pathlib import Path
 
+import programs
 from film import FRAME_RATE
-from pictures import ASSETS
 
-DRIVER = ASSETS.parent / "build/tevra-drive"
 SIZE = 960 + 540j
 # A whole number of steps to each frame of the film.
 STEPS_PER_SECOND = 3 * FRAME_RATE
@@ -29,7 +28,7 @@ class Game:
         self.folder, self.frame_count = Path(folder), 0
         options = ["--seed", str(seed), "--fps", str(STEPS_PER_SECOND), "--data-dir", str(self.folder / "data"),
                    "--size", f"{SIZE.real:.0f}x{SIZE.imag:.0f}", "--set", "server=", *more]
-        self.process = subprocess.Popen([DRIVER, *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen([programs.built("tevra-drive"), *options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def __enter__(self):
         return self
