@@ -6,6 +6,7 @@
 #include "frame/ports.h"
 #include "match/game_controller.h"
 #include "platform/render/camera.h"
+#include "platform/shell/offscreen.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
 
@@ -151,6 +152,32 @@ TEST_F(Stadium, TheCrowdsThatTheSearchFindsCheerInEveryWay) {
     }
     EXPECT_EQ(ways.size(), i < 2 ? 2u * Crowd::kKinds : 0) << i;
   }
+}
+
+TEST_F(Stadium, ItsCrowdIsDrawnInTheStands) {
+  Build();
+  ASSERT_FALSE(Crowd::All().empty());
+  Crowd& crowd = *Crowd::All()[0];
+  Vec3 middle{};
+  for (const Crowd::Figure& figure : crowd.figures) middle += crowd.object().ToWorld(figure.position);
+  Object& eye = Object::Create("Eye");
+  eye.SetPosition({0, 2, 0});
+  eye.LookAt(middle / static_cast<float>(crowd.figures.size()));
+  eye.Add<Camera>().priority = 100;
+
+  const DrawStats with = DrawOffscreen();
+  const Pixels full = ReadOffscreen();
+  crowd.figures.clear();
+  crowd.Changed();
+  const DrawStats without = DrawOffscreen();
+  const Pixels empty = ReadOffscreen();
+  // Hundreds of them in sight, with two triangles each.
+  EXPECT_GT(with.triangles - without.triangles, 2 * 500);
+  int changed = 0;
+  for (size_t i = 0; i < full.rgba.size(); i += 4)
+    changed += !std::equal(&full.rgba[i], &full.rgba[i + 3], &empty.rgba[i]);
+  // A stand full of them, and not a few specks.
+  EXPECT_GT(changed, full.size.x * full.size.y / 100);
 }
 
 TEST_F(Stadium, TheBigScreenShowsTheFourthCameraOrTheOneForTheYardLine) {
