@@ -1,14 +1,11 @@
 #include "platform/render/generated_meshes.h"
 
-#include "platform/core/random.h"
-
 namespace tevra::platform {
 namespace {
 
 // A shadow is as good as gone when its object is this high above the ground.
 constexpr float kShadowFadeHeight = 14;
 constexpr float kLimbShadowWidth = 0.62f;
-constexpr int kCrowdSectors = 36;
 
 struct Quads {
   /// A rectangle that reaches `across` and `along` either way from the model vertex.
@@ -93,30 +90,6 @@ Pixels ShadowSpot() {
     spot.rgba.insert(spot.rgba.end(), {255, 255, 255, opacity});
   }
   return spot;
-}
-
-Mesh CrowdMesh(const Crowd& crowd) {
-  std::array<Quads, kCrowdSectors> sectors;
-  Random phases;
-  // The low rows stand in front. Drawn first, they spare the shading of what they hide.
-  std::vector<Crowd::Figure> figures = crowd.figures;
-  std::ranges::stable_sort(figures, {}, [](const Crowd::Figure& figure) { return figure.position.y; });
-  for (const Crowd::Figure& figure : figures) {
-    const Vec3 up = kUp * (crowd.figure_size.y / 2);
-    const Vec3 across =
-        Normalized(glm::cross(figure.facing, kUp)) * (crowd.figure_size.x / (figure.mirrored ? -2 : 2));
-    const Vec4 cheer(std::clamp(figure.which, 1, Crowd::kKinds) - 1, figure.speed,
-                     phases.Float(0, Crowd::kFrames), 0);
-    sectors[static_cast<int>(YawOf(figure.position) * kCrowdSectors / 360) % kCrowdSectors].Add(
-        {.position = figure.position + up,
-         .normal = ToVec4(figure.tint),
-         .color = ToVec4(figure.light),
-         .weights = cheer},
-        across, up);
-  }
-  Mesh mesh;
-  for (const Quads& sector : sectors) sector.AppendTo(mesh);
-  return mesh;
 }
 
 }  // namespace tevra::platform

@@ -11,7 +11,5 @@ Mesh LineMesh(const SceneView& view);
 Mesh ShadowMesh(const SceneView& view);
 /// A round spot that fades to its edge.
 Pixels ShadowSpot();
-/// One quad a spectator, in runs by sector of the stadium so that those out of sight can be left out.
-Mesh CrowdMesh(const Crowd& crowd);
 
 }  // namespace tevra::platform

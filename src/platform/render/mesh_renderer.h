@@ -74,7 +74,7 @@ class Crowd : public Rostered<Crowd> {
   void Changed() { gpu.reset(); }
 
   /// The renderer's copy.
-  std::shared_ptr<class GpuMesh> gpu;
+  std::shared_ptr<class GpuCrowd> gpu;
 };
 
 /// The light of the scene, shining along the object's forward axis. A camera uses the first whose object is

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
 #include "platform/render/generated_meshes.h"
+#include "platform/render/gpu_crowd.h"
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/shaders.h"
 #include "platform/scene/engine.h"
@@ -160,17 +161,18 @@ void ScenePainter::PaintLoose(const Mesh& mesh, const Material& material) {
 }
 
 void ScenePainter::PaintCrowd(Crowd& crowd) {
-  if (!crowd.gpu) crowd.gpu = std::make_shared<GpuMesh>(CrowdMesh(crowd));
+  if (!crowd.gpu) crowd.gpu = std::make_shared<GpuCrowd>(LayOut(crowd));
   crowd_program_.Use();
   crowd_program_.Set("u_to_clip", to_clip_ * crowd.object().WorldMatrix());
   crowd_program_.Set("u_grid", Vec2(Crowd::kFrames, Crowd::kKinds));
+  crowd_program_.Set("u_size", crowd.figure_size);
   crowd_program_.Set("u_frame", static_cast<float>(GameTime() * crowd.frames_per_second));
   crowd.atlas->Bind();
   SetSurfaceState({.double_sided = true}, false);
 
   // Neighbouring sectors in sight share a call.
   uint32_t first = 0, count = 0;
-  for (const Mesh::Run& sector : crowd.gpu->runs) {
+  for (const CrowdLayout::Sector& sector : crowd.gpu->sectors) {
     if (view_->Touches(crowd.object().ToWorld(sector.centre), sector.radius)) {
       if (count == 0) first = sector.first;
       count += sector.count;

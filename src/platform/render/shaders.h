@@ -125,26 +125,28 @@ void main() {
 }
 )";
 
-// A spectator's four corners share his values: his dye as the normal, and his row, speed and phase as the
-// weights.
+// One quad, drawn once for each spectator: a corner is -1 or 1 along each axis, and the rest is his.
 inline constexpr const char* kCrowdVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_dye;
-layout(location = 2) in vec2 a_corner;
-layout(location = 3) in vec4 a_light;
-layout(location = 5) in vec4 a_cheer;
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec3 a_position;
+layout(location = 2) in vec3 a_across;
+layout(location = 3) in vec3 a_dye;
+layout(location = 4) in vec3 a_light;
+layout(location = 5) in vec3 a_cheer;
 uniform mat4 u_to_clip;
-uniform vec2 u_grid;
+uniform vec2 u_grid, u_size;
 uniform float u_frame;
 out vec2 v_uv;
 flat out vec3 v_dye, v_light;
 
 void main() {
   float frame = floor(mod(u_frame * a_cheer.y + a_cheer.z, u_grid.x));
-  v_uv = (vec2(frame, a_cheer.x) + a_corner) / u_grid;
+  v_uv = (vec2(frame, a_cheer.x) + vec2(1.0 + a_corner.x, 1.0 - a_corner.y) * 0.5) / u_grid;
   v_dye = a_dye;
-  v_light = a_light.rgb;
-  gl_Position = u_to_clip * vec4(a_position, 1.0);
+  v_light = a_light;
+  vec3 up = vec3(0.0, u_size.y * 0.5, 0.0);
+  vec3 world = a_position + up + (a_across * (u_size.x * 0.5) * a_corner.x + up * a_corner.y);
+  gl_Position = u_to_clip * vec4(world, 1.0);
 }
 )";
 
