@@ -56,16 +56,29 @@ TEST(SectorsTest, EveryBorderCountsAsLeft) {
   struct Case {
     float yaw;
     Direction quarter, side;
-    std::string_view tackle;
   };
   using enum Direction;
-  const Case cases[] = {{0, Front, Front, "Front"}, {70, Left, Left, "Left"},   {80, Right, Right, "Right"},
-                        {90, Right, Right, "Left"}, {100, Left, Right, "Back"}, {180, Back, Left, "Back"},
-                        {260, Left, Left, "Back"},  {290, Left, Left, "Left"},  {300, Front, Front, "Front"}};
+  const Case cases[] = {{0, Front, Front},  {70, Left, Left},   {80, Right, Right},
+                        {90, Right, Right}, {100, Left, Right}, {180, Back, Left},
+                        {260, Left, Left},  {290, Left, Left},  {300, Front, Front}};
   for (const Case& c : cases) {
     EXPECT_EQ(QuarterOf(c.yaw), c.quarter) << c.yaw;
     EXPECT_EQ(SideOf(c.yaw, 70), c.side) << c.yaw;
-    EXPECT_EQ(TackleFrom(c.yaw).side, c.tackle) << c.yaw;
+  }
+}
+
+// A side tackle throws the carrier away from the tackler's side, so the tackle for one side must never be
+// chosen for a man on the other: both sides keep their borders, and each is the other's mirror image.
+TEST(SectorsTest, ASideTackleKeepsBothItsBordersAndMirrorsTheOtherSide) {
+  const std::pair<float, std::string_view> cases[] = {{0, "Front"},     {69.9f, "Front"}, {70, "Right"},
+                                                      {90, "Right"},    {90.1f, "Back"},  {180, "Back"},
+                                                      {289.9f, "Left"}, {290, "Left"},    {290.1f, "Front"}};
+  for (const auto& [bearing, side] : cases) EXPECT_EQ(TackleFrom(bearing).side, side) << bearing;
+
+  const std::map<std::string_view, std::string_view> mirrored{
+      {"Front", "Front"}, {"Back", "Back"}, {"Left", "Right"}, {"Right", "Left"}};
+  for (float bearing = 0.5f; bearing < 360; bearing += 0.5f) {
+    EXPECT_EQ(TackleFrom(360 - bearing).side, mirrored.at(TackleFrom(bearing).side)) << bearing;
   }
 }
 

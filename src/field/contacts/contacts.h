@@ -16,7 +16,7 @@ struct TackleChoice {
   float carrier_get_up;
 };
 
-/// By the tackler's bearing from the carrier's facing, in [0, 360).
+/// By the tackler's bearing from the carrier's facing, clockwise in [0, 360): at 90 he comes from the right.
 TackleChoice TackleFrom(float bearing);
 
 /// Turns the touches of a player's collider into football: pairs, blocks and tackles.

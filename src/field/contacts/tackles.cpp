@@ -29,12 +29,14 @@ void HoldAgent(AllPlayerScriptRef& player) {
 
 TackleChoice TackleFrom(float bearing) {
   using namespace AnimatorTriggers;
-  if (bearing > 290 || bearing < 70)
-    return {"Front", TackleStraightOn, TackleIntEnum::TackleStraightOn, 0, 3};
-  if (bearing > 70 && bearing < 90) return {"Right", TackleSideRight, TackleIntEnum::TackleRight, 2, 2};
+  // Each side throws him away from the man who hit him, so a side keeps both of its borders: on the wrong
+  // side a man would fall into his tackler. The two sides mirror each other, and whatever is neither side nor
+  // behind him is met head on.
+  if (bearing >= 70 && bearing <= 90) return {"Right", TackleSideRight, TackleIntEnum::TackleRight, 2, 2};
+  if (bearing >= 270 && bearing <= 290) return {"Left", TackleSideLeft, TackleIntEnum::TackleLeft, 3, 3};
   if (bearing > 90 && bearing < 270)
     return {"Back", TackleFromBehindHigh, TackleIntEnum::TackleBehindHigh, 1, 1};
-  return {"Left", TackleSideLeft, TackleIntEnum::TackleLeft, 3, 3};
+  return {"Front", TackleStraightOn, TackleIntEnum::TackleStraightOn, 0, 3};
 }
 
 bool CollisionDetectionScript::MayTackle(const Object& carrier) const {
