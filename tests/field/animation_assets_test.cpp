@@ -1,4 +1,5 @@
 // The packaged clips, controllers and animation table, played by the real animator.
+#include "field/contacts/contacts.h"
 #include "field/looks/figure.h"
 #include "frame/animation_triggers.h"
 #include "frame/data_asset.h"
@@ -167,6 +168,44 @@ TEST_F(AnimationAssets, ATackleRaisesItsEndOnceAndBothMenGetUpAgain) {
     EXPECT_GT(std::min(head_height(tackler), head_height(carrier)), 1.7);
     EXPECT_THAT(EventsOf(tackler), ElementsAre("AnimationEnd"));
     EXPECT_THAT(EventsOf(carrier), IsEmpty());
+  }
+}
+
+// A tackler at each bearing near both borders of both sides, tackling as the game chooses for that bearing.
+// The carrier must be thrown away from him, the two sides must mirror each other, and the fall must end in
+// the pose that the get-up after it starts from.
+TEST_F(AnimationAssets, ACarrierTackledFromEitherSideFallsAwayAndGetsUpFromWhereHeLands) {
+  std::map<int, Vec3> landed;  // his head, by bearing
+  for (const int bearing : {70, 80, 90, 270, 280, 290}) {
+    SCOPED_TRACE(bearing);
+    const TackleChoice choice = TackleFrom(static_cast<float>(bearing));
+    Animator& carrier = Figure(kPlayer);
+    carrier.SetFloat("WhichTackle", static_cast<float>(choice.tackle));
+    carrier.SetFloat("GetUpFloat", choice.carrier_get_up);
+    carrier.SetTrigger("Tackled");
+    Frames(1);
+    const std::string fall = carrier.StateName();
+    const Ref<Object> head = carrier.object().FindBelow("Head");
+    Vec3 lying = head->Position();
+    for (int frame = 0; frame < 300 && carrier.StateName() == fall; ++frame) {
+      lying = head->Position();
+      Frames(1);
+    }
+    ASSERT_NE(carrier.StateName(), fall);
+    landed[bearing] = lying;
+
+    const Vec3 toward_tackler = FromYaw(static_cast<float>(bearing)) * kForward;
+    EXPECT_LT(glm::dot(carrier.object().Position(), toward_tackler), -0.8f);
+    RunFor(0.1);
+    EXPECT_LT(Distance(head->Position(), lying), 0.25f) << fall << " into " << carrier.StateName();
+    RunFor(3);
+    EXPECT_GT(head->Position().y, 1.7f);
+  }
+  for (const int bearing : {70, 80, 90}) {
+    const Vec3 right = landed[bearing], left = landed[360 - bearing];
+    EXPECT_NEAR(left.x, -right.x, 0.05f) << bearing;
+    EXPECT_NEAR(left.y, right.y, 0.05f) << bearing;
+    EXPECT_NEAR(left.z, right.z, 0.05f) << bearing;
   }
 }
 

@@ -13,10 +13,12 @@ _TACKLES = {1: ("Dive", "Stumble"), 2: ("Dive", "Stumble"), 3: ("Sack", "Sacked"
             5: ("TackleHigh", "TackledHigh"), 6: ("TackleLow", "TackledLow"), 7: ("TackleLeft", "TackledLeft"),
             8: ("TackleRight", "TackledRight")}
 _GET_UPS = {0: "GetUpFaceDown", 1: "GetUpFaceDown", 2: "GetUpSide", 3: "GetUpFaceUp"}  # by "GetUpFloat"
+# A fall to one side ends lying on it, so it gets up from there, whatever a later tackler has set "GetUpFloat" to.
+_SIDE_GET_UPS = {"TackledRight": "GetUpSide", "TackledLeft": "GetUpRightSide"}
 _TACKLED = [pair[1] for number, pair in _TACKLES.items() if number > 3]
 _TACKLING = ["Dive"] + [pair[0] for number, pair in _TACKLES.items() if number > 3]
 _GROUNDED = [*_TACKLING, *_TACKLED, "Sack", "Sacked", "GetUpAfterSack", "CelebrateSack", "GetUpFaceDown", "GetUpSide",
-             "GetUpFaceUp", "GetUpAndTurn"]
+             "GetUpRightSide", "GetUpFaceUp", "GetUpAndTurn"]
 _CENTRE_STANCES = (3, 7, 8, 9)
 _THREE_POINT, _UNDER_CENTRE = 5, 6
 
@@ -79,10 +81,13 @@ def _contact():
     for number, (tackle, tackled) in _TACKLES.items():
         transitions += [_on("Tackle", tackle, 0.08, unless=_GROUNDED, WhichTackle=number),
                         _on("Tackled", tackled, 0.08, unless=_GROUNDED, WhichTackle=number)]
-    transitions += [_after(_TACKLED, clip, 0.25, GetUpFloat=number) for number, clip in _GET_UPS.items()]
+    transitions += [_after([fall], clip, 0.25) for fall, clip in _SIDE_GET_UPS.items()]
+    falls = [clip for clip in _TACKLED if clip not in _SIDE_GET_UPS]
+    transitions += [_after(falls, clip, 0.25, GetUpFloat=number) for number, clip in _GET_UPS.items()]
+    get_ups = dict.fromkeys([*_GET_UPS.values(), *_SIDE_GET_UPS.values()])
     return transitions + [
         _after(_TACKLING, "GetUpAndTurn"), _after(["Sacked"], "GetUpFaceUp"), _after(["Sack"], "GetUpAfterSack"),
-        _after(["GetUpAfterSack"], "CelebrateSack", 0.3), _after(dict.fromkeys(_GET_UPS.values()), "Move"),
+        _after(["GetUpAfterSack"], "CelebrateSack", 0.3), _after(get_ups, "Move"),
         _after(["GetUpAndTurn"], "Move"), _after(["Stumble"], "Move", 0.15, 0.9)]
 
 

@@ -42,7 +42,7 @@ CLIP_BY_TRIGGER = {
 
 _AGENT_SPEEDS = {"RunTrigger": 5.0, "JogTrigger": 3.8, "SlowRunning": 3.8, "WalkTrigger": 1.5}
 _CONTACT_POINTS = {"TackleFront": (0, 0, 0.05), "TackleHigh": (0, 0, 0.1), "TackleLow": (0, 0, -0.25),
-                   "TackleLeft": (0, 0, 0.05), "TackleRight": (0.05, 0, 0)}
+                   "TackleLeft": (-0.05, 0, 0), "TackleRight": (0.05, 0, 0)}
 _REFERENCE_BALL_SPEED = 15  # a catch distance is stated for a ball of this speed
 
 

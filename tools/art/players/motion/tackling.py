@@ -76,20 +76,15 @@ def _thrown_forward(tripped):
     return _lying({0: _CARRYING, 0.16: struck.at(0, 0.6), 0.46: pitching.at(0, 1.4), 0.74: FACE_DOWN.at(0, 2.0)})
 
 
-def _thrown_back(start, delay, travel, side=0):
-    """Folds round the hit and lands on his back; with a side he is spun a quarter turn on the way."""
+def _thrown_back(start, delay, travel):
+    """Folds round the hit and lands on his back."""
     struck = start.but(hips=(0, 0.96, -0.08), pelvis=(10,), chest=(22,), head=(24,), lhand=(0.3, 1.5, 0.45),
                        lfoot=(-0.18, 0, 0.25), rfoot=(0.18, 0.06, 0.1, 20), **TUCKED)
     toppling = struck.but(hips=(0, 0.72, 0), pelvis=(-42,), chest=(20,), head=(-8,), lhand=(0.6, 1.6, 0.25),
                           lfoot=(-0.2, 0.22, 0.72, -20), rfoot=(0.2, 0, 0.5, -10))
     landed = FACE_UP.plus(lfoot=(0, 0.2), rfoot=(0, 0.15), chest=(10,), head=(12,))
-
-    def moved(pose, share):
-        return pose.at(side * travel * share, 0.6 * share if side else -travel * share,
-                       -90 * side * min(1, share * 1.4))
-
-    keys = {0: start, delay + 0.14: moved(struck, 0.1), delay + 0.44: moved(toppling, 0.6),
-            delay + 0.72: moved(landed, 1)}
+    keys = {0: start, delay + 0.14: struck.at(0, -travel * 0.1), delay + 0.44: toppling.at(0, -travel * 0.6),
+            delay + 0.72: landed.at(0, -travel)}
     if delay:
         keys[delay] = start.plus(hips=(0, -0.05), chest=(12,), head=(10,))
     fall = _lying(keys, _TACKLE_LENGTH + delay)
@@ -97,13 +92,21 @@ def _thrown_back(start, delay, travel, side=0):
     return fall.overlaid(settled, ("lfoot", "rfoot", "chest", "head"))
 
 
-def _thrown_left():
+def _thrown_aside():
+    """Knocked off his feet toward his left, and down on that side: the tackler hit him from his right."""
     struck = _CARRYING.but(hips=(-0.08, 0.95, 0), pelvis=(10, 0, 10), chest=(8, 0, -16), head=(5, 15, -14),
                            lhand=(0.6, 1.4, 0.15), lfoot=(-0.15, 0, 0.1), rfoot=(0.2, 0.12, -0.2, 40))
     toppling = struck.but(hips=(0, 0.7, 0), pelvis=(6, 0, 48), chest=(14, 0, -6), head=(10, 0, 30),
                           lhand=(0.6, 1.6, 0.3), lfoot=(0.4, 0.03, 0, 15, 0, 35), rfoot=(0.65, 0.3, 0.2, 20, 0, 45))
     return _lying({0: _CARRYING, 0.14: struck.at(-0.12, 0.4), 0.45: toppling.at(-0.75, 0.85),
                    0.72: ON_SIDE.at(-1.3, 1.1)})
+
+
+def _other_way(clip):
+    """The mirror image, but with the ball still tucked under the right arm."""
+    mirrored = clip.mirrored()
+    arms = [side + part for side in "lr" for part in ("hand", "elbow", "palm", "grip")]
+    return replace(mirrored, channels={**mirrored.channels, **{name: clip.channels[name] for name in arms}})
 
 
 def _stumble():
@@ -165,12 +168,13 @@ def _after_sack(where):
 def clips():
     tackles = {"TackleFront": _tackle(0.8), "TackleHigh": _tackle(1), "TackleLow": _tackle(0),
                "TackleLeft": _tackle(0.6, 1), "TackleRight": _tackle(0.6, 1).mirrored()}
-    sack = _sack()
+    sack, aside, side_up = _sack(), _thrown_aside(), _get_up({0: ON_SIDE, 0.1: ON_SIDE}, yaw=-90)
+    # Either side's fall lands him on the side that he gets up from, away from the man who hit him.
     return {**{name: clip.raising(AnimationEnd=_TACKLE_ENDS) for name, clip in tackles.items()},
             "TackledFront": _thrown_back(_CARRYING, 0, 1.0), "TackledHigh": _thrown_forward(0),
-            "TackledLow": _thrown_forward(1), "TackledLeft": _thrown_back(_CARRYING, 0, 1.3, side=1),
-            "TackledRight": _thrown_left(), "Dive": _dive(1.2), "Stumble": _stumble(),
+            "TackledLow": _thrown_forward(1), "TackledLeft": _other_way(aside), "TackledRight": aside,
+            "Dive": _dive(1.2), "Stumble": _stumble(),
             "Sack": sack.travel_in_hips(), **_after_sack(sack.channels["root"][-1]),
             "Sacked": _thrown_back(POCKET, 0.3, 1.2), "GetUpFaceDown": _get_up({0: FACE_DOWN}),
             "GetUpAndTurn": _get_up_and_turn_away(), "GetUpFaceUp": _sit_up(),
-            "GetUpSide": _get_up({0: ON_SIDE, 0.1: ON_SIDE}, yaw=-90)}
+            "GetUpSide": side_up, "GetUpRightSide": _other_way(side_up)}
