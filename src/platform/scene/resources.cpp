@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/errors.h"
+#include "platform/storage/files.h"
 
 namespace tevra::platform {
 namespace {
@@ -43,11 +43,15 @@ void ResourceStore::Fail(const std::string& name, const std::string& reason) con
   throw std::runtime_error(fmt::format("cannot load {}: {}", name, reason));
 }
 
+void ResourceStore::ClearAsks() {
+  for (auto& [key, entry] : cache_) entry.asked_for = false;
+}
+
 void ResourceStore::Sweep() {
   std::erase_if(cache_, [](const auto& item) {
     return !item.second.asked_for && item.second.resource.use_count() == 1;
   });
-  for (auto& [key, entry] : cache_) entry.asked_for = false;
+  ClearAsks();
 }
 
 Resources::Resources() : root_(Engine::Current().config().assets_dir) {
@@ -90,9 +94,7 @@ std::optional<std::string> Resources::Read(const std::string& name,
                                            std::initializer_list<std::string_view> extensions) {
   const std::optional<fs::path> file = Locate(name, extensions);
   if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << std::ifstream(*file, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  return ReadFile(*file);
 }
 
 void Resources::Fail(const std::string& name, const std::string& reason) const {

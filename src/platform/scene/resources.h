@@ -41,7 +41,9 @@ class ResourceStore {
  protected:
   /// Throws. The packaged resources make it fatal; a downloaded bundle does not.
   [[noreturn]] virtual void Fail(const std::string& name, const std::string& reason) const;
-  /// Forgets what nobody holds and nobody has asked for since the last sweep.
+  /// Counts everything as not asked for.
+  void ClearAsks();
+  /// Forgets what nobody holds and nobody has asked for since the asks were cleared, and clears them.
   void Sweep();
   void Forget() { cache_.clear(); }
 
@@ -69,6 +71,9 @@ class Resources : public ResourceStore, public EngineService {
 
  private:
   [[noreturn]] void Fail(const std::string& name, const std::string& reason) const override;
+  // What the last scene used stays at hand while the next one is built, and goes after that unless the new
+  // scene asked for it, so that its pictures and sounds do not take memory through the whole of the next one.
+  void SceneEnded() override { ClearAsks(); }
   void SceneChanged() override { Sweep(); }
   void ReadAliases(const std::filesystem::path& file);
   std::optional<std::string> FollowAlias(const std::string& name) const;
