@@ -229,6 +229,9 @@ TEST_F(SceneTest, ResourceNamesFollowAliasesAndStayInsideTheAssets) {
   std::ofstream(data_dir.path() / "secret.txt") << "outside";
   Restart();
   EXPECT_EQ(Service<Resources>().Read("other/b", {".png", ".txt"}), "found");
+  // Two names for one file give one copy.
+  EXPECT_EQ(FindResource<Page>("other/b"), FindResource<Page>("real/a"));
+  EXPECT_EQ(FindResource<Page>("real/b"), FindResource<Page>("real/a"));
   EXPECT_FALSE(Service<Resources>().Read("loop", {".txt"}));
   EXPECT_FALSE(Service<Resources>().Read("../secret", {".txt"}));
 }

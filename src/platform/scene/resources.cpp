@@ -28,8 +28,16 @@ std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::st
     return cached->second.resource;
   }
   try {
+    // A resource may find others while it is decoded, each with a file of its own.
+    const std::string outer = std::exchange(source_, {});
     std::shared_ptr<void> resource = decode();
-    if (resource) cache_[key] = {resource};
+    std::string source = std::exchange(source_, outer);
+    if (!resource) return nullptr;
+    const auto same = std::ranges::find_if(cache_, [&](const auto& item) {
+      return item.first.first == type && !source.empty() && item.second.source == source;
+    });
+    if (same != cache_.end()) resource = same->second.resource;
+    cache_[key] = {resource, std::move(source)};
     return resource;
   } catch (const FatalError&) {
     throw;
@@ -94,6 +102,7 @@ std::optional<std::string> Resources::Read(const std::string& name,
                                            std::initializer_list<std::string_view> extensions) {
   const std::optional<fs::path> file = Locate(name, extensions);
   if (!file) return std::nullopt;
+  NoteSource(file->string());
   return ReadFile(*file);
 }
 

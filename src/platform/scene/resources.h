@@ -24,7 +24,8 @@ class ResourceStore {
   virtual std::optional<std::string> Read(const std::string& name,
                                           std::initializer_list<std::string_view> extensions) = 0;
 
-  /// Null when there is no such resource. Everyone who asks gets the same copy.
+  /// Null when there is no such resource. Everyone who asks gets the same copy, also by another name that
+  /// leads to the same file.
   template <class T>
   std::shared_ptr<T> Find(const std::string& name) {
     return std::static_pointer_cast<T>(
@@ -46,16 +47,22 @@ class ResourceStore {
   /// Forgets what nobody holds and nobody has asked for since the asks were cleared, and clears them.
   void Sweep();
   void Forget() { cache_.clear(); }
+  /// For Read: the file behind the resource being decoded, if it is the first that it reads.
+  void NoteSource(const std::string& file) {
+    if (source_.empty()) source_ = file;
+  }
 
  private:
   struct Entry {
     std::shared_ptr<void> resource;
+    std::string source;
     bool asked_for = true;
   };
   std::shared_ptr<void> FindAny(std::type_index type, const std::string& name,
                                 const std::function<std::shared_ptr<void>()>& decode);
 
   std::map<std::pair<std::type_index, std::string>, Entry> cache_;
+  std::string source_;
 };
 
 /// The resources that come with the game.
