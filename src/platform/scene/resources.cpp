@@ -27,9 +27,9 @@ std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::st
     cached->second.asked_for = true;
     return cached->second.resource;
   }
+  // A resource may find others while it is decoded, each with a file of its own.
+  const std::string outer = std::exchange(source_, {});
   try {
-    // A resource may find others while it is decoded, each with a file of its own.
-    const std::string outer = std::exchange(source_, {});
     std::shared_ptr<void> resource = decode();
     std::string source = std::exchange(source_, outer);
     if (!resource) return nullptr;
@@ -40,8 +40,10 @@ std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::st
     cache_[key] = {resource, std::move(source)};
     return resource;
   } catch (const FatalError&) {
+    source_ = outer;
     throw;
   } catch (const std::exception& error) {
+    source_ = outer;
     Fail(name, error.what());
   }
   return nullptr;
