@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "support/engine_test.h"
@@ -138,6 +140,73 @@ TEST_F(SceneTest, AHeldBackLoadSwitchesWhenAllowedAndSparesKeptObjects) {
   EXPECT_TRUE(load->done && FindObject("kept") && FindObject("new") && !FindObject("old"));
 }
 
+/// A resource that counts how often it is read from its file.
+struct Page {
+  static inline int reads = 0;
+  static std::shared_ptr<Page> Decode(ResourceStore& store, const std::string& name) {
+    ++reads;
+    return store.Read(name, {".txt"}) ? std::make_shared<Page>() : nullptr;
+  }
+};
+
+class PageHolder : public Component {
+ public:
+  explicit PageHolder(const std::string& name) : page(RequireResource<Page>(name)) {}
+  std::shared_ptr<Page> page;
+};
+
+TEST_F(SceneTest, AChangeOfSceneForgetsWhatOnlyTheLastSceneUsed) {
+  config.assets_dir = data_dir.path() / "assets";
+  std::filesystem::create_directories(config.assets_dir);
+  for (const std::string name : {"menu", "screen", "match", "both"})
+    std::ofstream(config.assets_dir / (name + ".txt"));
+  Restart();
+  Scenes& scenes = Service<Scenes>();
+  const auto scene_of = [](std::vector<std::string> pages) {
+    return [=] {
+      for (const std::string& page : pages) Object::Create(page).Add<PageHolder>(page);
+    };
+  };
+  scenes.Register("menu", 0, scene_of({"menu", "both"}));
+  scenes.Register("match", 1, scene_of({"match", "both"}));
+  scenes.Load("menu");
+  Frames(1);
+  // A screen that the menu opens later, as a person moves through it.
+  const std::weak_ptr<Page> screen = Object::Create("screen").Add<PageHolder>("screen").page;
+  const std::weak_ptr<Page> menu = FindObject("menu")->Get<PageHolder>()->page;
+  Page::reads = 0;
+  scenes.Load("match");
+  Frames(1);
+  // What both scenes use is still at hand for the new one, and what only the menu used has gone.
+  EXPECT_EQ(Page::reads, 1);
+  EXPECT_TRUE(screen.expired() && menu.expired());
+  scenes.Load("match");
+  Frames(1);
+  EXPECT_EQ(Page::reads, 1);
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0;
+  double resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// Writes every page of a block of that many megabytes, and gives what is resident meanwhile.
+double ResidentWhileHolding(size_t megabytes) {
+  const std::unique_ptr<char[]> block(new char[megabytes << 20]);
+  for (size_t at = 0; at < megabytes << 20; at += 4096) reinterpret_cast<volatile char*>(block.get())[at] = 1;
+  return ResidentMegabytes();
+}
+
+TEST_F(SceneTest, ABigBlockGoesBackToTheSystemAsSoonAsItIsFreed) {
+  // Left to itself the C library would keep any later block of up to this size in its heap.
+  ResidentWhileHolding(24);
+  const double holding = ResidentWhileHolding(16);
+  EXPECT_LT(ResidentMegabytes(), holding - 12);
+}
+
 TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheWorldPose) {
   Object& parent = Object::Create("parent");
   parent.SetAngles({0, 90, 0});
@@ -160,6 +229,9 @@ TEST_F(SceneTest, ResourceNamesFollowAliasesAndStayInsideTheAssets) {
   std::ofstream(data_dir.path() / "secret.txt") << "outside";
   Restart();
   EXPECT_EQ(Service<Resources>().Read("other/b", {".png", ".txt"}), "found");
+  // Two names for one file give one copy.
+  EXPECT_EQ(FindResource<Page>("other/b"), FindResource<Page>("real/a"));
+  EXPECT_EQ(FindResource<Page>("real/b"), FindResource<Page>("real/a"));
   EXPECT_FALSE(Service<Resources>().Read("loop", {".txt"}));
   EXPECT_FALSE(Service<Resources>().Read("../secret", {".txt"}));
 }

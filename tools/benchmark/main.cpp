@@ -1,6 +1,7 @@
 // Plays the game with no display, and prints each performance budget beside what was measured.
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "benchmark/measurements.h"
@@ -73,6 +74,8 @@ void PrintMemory(const std::vector<double>& after_match) {
 }
 
 void RunBenchmark(const Options& options) {
+  // The sound library's own null output mixes as a device would, and is silent on any machine.
+  setenv("ALSOFT_DRIVERS", "null", 1);
   const double load_before = LoadAverage();
   fmt::print("{:<38} {:<13} {:>9}\n", "What", "Budget", "Measured");
   Print(MeasureLoading(options));

@@ -15,10 +15,13 @@ constexpr double kPatienceSeconds = 30;
 /// Long enough for a screen to slide into place.
 constexpr double kSlideSeconds = 1;
 
+// With sound, as the game itself runs: decoded clips and the mixer take memory and time too.
 EngineConfig OfflineConfig(Options options, const std::filesystem::path& data_dir) {
   options.data_dir = data_dir;
   options.settings["server"] = "";
-  return ConfigFor(options);
+  EngineConfig config = ConfigFor(options);
+  config.sound = SoundOutput::Device;
+  return config;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace tevra::platform {
 namespace {
 
 constexpr std::size_t kMostSamples = std::size_t{30 * 60} * kSampleRate * kChannels;
+/// Room for the codec's padding and what the resampler holds back, beyond the stated length.
+constexpr std::size_t kSpareSamples = std::size_t{kSampleRate / 10} * kChannels;
 
 using Resampler = std::unique_ptr<SwrContext, void (*)(SwrContext*)>;
 
@@ -56,7 +58,10 @@ std::vector<std::int16_t> DecodeSamples(const MediaBytes& bytes) {
   if (!frame) return {};
   const Resampler resampler = MakeResampler(*frame);
   const std::pair layout{frame->format, frame->ch_layout.nb_channels};
+  const auto stated = static_cast<std::size_t>(std::llround(stream.Duration() * kSampleRate)) * kChannels;
   std::vector<std::int16_t> samples;
+  // Growing by doubling would hold up to twice the sound, and a long one is megabytes.
+  samples.reserve(std::min(stated + kSpareSamples, kMostSamples));
   for (; frame && samples.size() < kMostSamples; frame = stream.Next()) {
     if (layout != std::pair{frame->format, frame->ch_layout.nb_channels})
       throw MediaError("its sound changes form");
@@ -64,7 +69,6 @@ std::vector<std::int16_t> DecodeSamples(const MediaBytes& bytes) {
   }
   Append(resampler.get(), nullptr, samples);
   // The codec pads its last block, which would be a gap in a loop.
-  const auto stated = static_cast<std::size_t>(std::llround(stream.Duration() * kSampleRate)) * kChannels;
   samples.resize(std::min(samples.size(), stated));
   return samples;
 }

@@ -53,9 +53,22 @@ Pixels DecodePicture(std::string_view bytes) {
   const Surface loaded =
       Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (int64_t{loaded->w} * loaded->h > kMostPixels) throw std::runtime_error("the picture is too large");
+  const int row_bytes = loaded->w * kBytesPerPixel;
+  Pixels pixels{{loaded->w, loaded->h}, std::vector<uint8_t>(static_cast<size_t>(row_bytes) * loaded->h)};
+  // Straight into place, so that a big picture is not held three times over while it is decoded. A palette
+  // or a transparent colour needs the converted surface instead.
+  const uint32_t format = loaded->format->format;
+  if (!SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded.get()) &&
+      SDL_ConvertPixels(loaded->w, loaded->h, format, loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
+                        pixels.rgba.data(), row_bytes) == 0) {
+    return pixels;
+  }
   const Surface rgba = Checked(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  const auto* first = static_cast<const uint8_t*>(rgba->pixels);
-  return {{rgba->w, rgba->h}, {first, first + rgba->pitch * rgba->h}};
+  for (int row = 0; row < rgba->h; ++row) {
+    const auto* first = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
+    std::copy_n(first, row_bytes, pixels.rgba.begin() + static_cast<ptrdiff_t>(row) * row_bytes);
+  }
+  return pixels;
 }
 
 void WritePng(const Pixels& pixels, const std::filesystem::path& file) {
@@ -128,14 +141,16 @@ void Texture::Upload() {
   std::vector<uint8_t> rgba = std::exchange(pixels_.rgba, {});
   rgba.resize(static_cast<size_t>(pixels_.size.x) * pixels_.size.y * kBytesPerPixel);
   MultiplyByOpacity(rgba);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels_.size.x, pixels_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               rgba.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  if (mipmaps && CanFilterSlantedSurfaces()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
+  // Filtering is set first: a driver may size its storage by it, and would give a picture without mip
+  // levels room for a whole chain of them.
   const GLint mip_filter = blend_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mip_filter : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels_.size.x, pixels_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps && CanFilterSlantedSurfaces()) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
   depth_ = 0;
   uploaded_ = true;

@@ -1,5 +1,7 @@
 #include "platform/scene/engine.h"
 
+#include <malloc.h>
+
 #include "platform/core/log.h"
 #include "platform/core/run_static.h"
 #include "platform/core/type_name.h"
@@ -14,6 +16,17 @@ namespace {
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr double kLongestFrameSeconds = 0.1;
 constexpr size_t kAbortedStepsKept = 20;
+constexpr int kBytesMappedApart = 1 << 20;
+
+// The C library keeps a freed block in its heap for reuse. After the first big block is freed it also starts
+// keeping blocks of up to that size there, up to 32 MB. Pictures, sounds and the renderer's own copies come
+// and go in blocks of megabytes, and the holes they left would stay resident for good. With a fixed size each
+// of them goes back to the system as soon as it is freed.
+void GiveBigBlocksBack() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kBytesMappedApart);
+#endif
+}
 
 }  // namespace
 
@@ -32,6 +45,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
         fmt::format("cannot use the data folder {}: {}", config_.data_dir.string(), error.message()));
   }
   current_ = this;
+  GiveBigBlocksBack();
   OpenLog(config_.data_dir / "tevra.log");
   ResetRunStatics();
   world_ = std::make_unique<World>();
@@ -91,6 +105,8 @@ void Engine::Suspend() {
   TellServices(&EngineService::Suspend);
   FlushLog();
 }
+
+void Engine::NotifySceneEnded() { TellServices(&EngineService::SceneEnded); }
 
 void Engine::NotifySceneChanged() {
   TellServices(&EngineService::SceneChanged);

@@ -57,6 +57,8 @@ class EngineService {
   virtual void PhysicsStep() {}
   /// After the late updates, before the frame is drawn.
   virtual void EndFrame() {}
+  /// After the objects of the last scene have gone, before the next one is built.
+  virtual void SceneEnded() {}
   /// After a new scene has been built.
   virtual void SceneChanged() {}
   /// The application goes to the background, or quits.
@@ -77,6 +79,7 @@ class Engine {
   /// destruction, a scene change) opens the next call, so that between calls the scene is what a player sees.
   void Step(double seconds);
   void Suspend();
+  void NotifySceneEnded();
   void NotifySceneChanged();
 
   const EngineConfig& config() const { return config_; }

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/errors.h"
+#include "platform/storage/files.h"
 
 namespace tevra::platform {
 namespace {
@@ -27,13 +27,23 @@ std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::st
     cached->second.asked_for = true;
     return cached->second.resource;
   }
+  // A resource may find others while it is decoded, each with a file of its own.
+  const std::string outer = std::exchange(source_, {});
   try {
     std::shared_ptr<void> resource = decode();
-    if (resource) cache_[key] = {resource};
+    std::string source = std::exchange(source_, outer);
+    if (!resource) return nullptr;
+    const auto same = std::ranges::find_if(cache_, [&](const auto& item) {
+      return item.first.first == type && !source.empty() && item.second.source == source;
+    });
+    if (same != cache_.end()) resource = same->second.resource;
+    cache_[key] = {resource, std::move(source)};
     return resource;
   } catch (const FatalError&) {
+    source_ = outer;
     throw;
   } catch (const std::exception& error) {
+    source_ = outer;
     Fail(name, error.what());
   }
   return nullptr;
@@ -43,11 +53,15 @@ void ResourceStore::Fail(const std::string& name, const std::string& reason) con
   throw std::runtime_error(fmt::format("cannot load {}: {}", name, reason));
 }
 
+void ResourceStore::ClearAsks() {
+  for (auto& [key, entry] : cache_) entry.asked_for = false;
+}
+
 void ResourceStore::Sweep() {
   std::erase_if(cache_, [](const auto& item) {
     return !item.second.asked_for && item.second.resource.use_count() == 1;
   });
-  for (auto& [key, entry] : cache_) entry.asked_for = false;
+  ClearAsks();
 }
 
 Resources::Resources() : root_(Engine::Current().config().assets_dir) {
@@ -90,9 +104,8 @@ std::optional<std::string> Resources::Read(const std::string& name,
                                            std::initializer_list<std::string_view> extensions) {
   const std::optional<fs::path> file = Locate(name, extensions);
   if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << std::ifstream(*file, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  NoteSource(file->string());
+  return ReadFile(*file);
 }
 
 void Resources::Fail(const std::string& name, const std::string& reason) const {

@@ -24,7 +24,8 @@ class ResourceStore {
   virtual std::optional<std::string> Read(const std::string& name,
                                           std::initializer_list<std::string_view> extensions) = 0;
 
-  /// Null when there is no such resource. Everyone who asks gets the same copy.
+  /// Null when there is no such resource. Everyone who asks gets the same copy, also by another name that
+  /// leads to the same file.
   template <class T>
   std::shared_ptr<T> Find(const std::string& name) {
     return std::static_pointer_cast<T>(
@@ -41,19 +42,27 @@ class ResourceStore {
  protected:
   /// Throws. The packaged resources make it fatal; a downloaded bundle does not.
   [[noreturn]] virtual void Fail(const std::string& name, const std::string& reason) const;
-  /// Forgets what nobody holds and nobody has asked for since the last sweep.
+  /// Counts everything as not asked for.
+  void ClearAsks();
+  /// Forgets what nobody holds and nobody has asked for since the asks were cleared, and clears them.
   void Sweep();
   void Forget() { cache_.clear(); }
+  /// For Read: the file behind the resource being decoded, if it is the first that it reads.
+  void NoteSource(const std::string& file) {
+    if (source_.empty()) source_ = file;
+  }
 
  private:
   struct Entry {
     std::shared_ptr<void> resource;
+    std::string source;
     bool asked_for = true;
   };
   std::shared_ptr<void> FindAny(std::type_index type, const std::string& name,
                                 const std::function<std::shared_ptr<void>()>& decode);
 
   std::map<std::pair<std::type_index, std::string>, Entry> cache_;
+  std::string source_;
 };
 
 /// The resources that come with the game.
@@ -69,6 +78,9 @@ class Resources : public ResourceStore, public EngineService {
 
  private:
   [[noreturn]] void Fail(const std::string& name, const std::string& reason) const override;
+  // What the last scene used stays at hand while the next one is built, and goes after that unless the new
+  // scene asked for it, so that its pictures and sounds do not take memory through the whole of the next one.
+  void SceneEnded() override { ClearAsks(); }
   void SceneChanged() override { Sweep(); }
   void ReadAliases(const std::filesystem::path& file);
   std::optional<std::string> FollowAlias(const std::string& name) const;

@@ -52,6 +52,7 @@ void Scenes::SwitchIfDue() {
   pending_.clear();
 
   World::Current().Clear(true);
+  Engine::Current().NotifySceneEnded();
   active_ = Named(load->name);
   Guarded(typeid(Scenes), [this] { World::Current().Build(active_.build); });
   load->done = true;

@@ -53,6 +53,9 @@ std::string ReadFile(const fs::path& file) {
   const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (opened.number < 0) Fail(file);
   std::string bytes;
+  // Sized once, so that a big file does not end in a buffer of up to twice its size.
+  if (struct stat about{}; fstat(opened.number, &about) == 0 && about.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(about.st_size));
   std::array<char, kReadStep> step;
   while (const ssize_t count = read(opened.number, step.data(), step.size())) {
     if (count < 0 && errno != EINTR) Fail(file);
