@@ -175,7 +175,8 @@ TEST_F(EditorTest, APackagedExportPutsTheNewPlayInTheMatch) {
 TEST_F(EditorTest, OpeningAndSavingKeepsEveryShippedRecordInShape) {
   PlayEditor& editor = Editor();
   const auto survives = [&](Players& players, auto open, auto store) {
-    const Players shipped = players;
+    // The editor rewrites `players` in place, which the check cannot see: this copy is the record as shipped.
+    const Players shipped = players;  // NOLINT(performance-unnecessary-copy-initialization)
     (editor.*open)();
     game->Frame();
     (editor.*store)();

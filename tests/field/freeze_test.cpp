@@ -220,7 +220,7 @@ TEST_F(FreezeTest, AllElevenDefendersAreInSightWhenTheQuestionOpens) {
     const Case& next = cases[i % cases.size()];
     PlayCall call = DrawCallFor(next, random);
     call.yard_line = -48 + i * 37 % 98;
-    const glm::ivec2 screen = kScreens[i % kScreens.size()];
+    const glm::ivec2& screen = kScreens[i % kScreens.size()];
     const std::string play = fmt::format("{} against {}, {} wide", Describe(call), next.family, screen.x);
     SCOPED_TRACE(play);
     game->engine().Resize(screen);

@@ -128,7 +128,7 @@ class ModelReader {
     std::vector<Mat4> binds;
     for (const int joint : skin.joints) {
       const size_t first = 4 * binds.size();
-      const Vec4 last = columns.at(first + 3);
+      const Vec4& last = columns.at(first + 3);
       binds.push_back(mirror * Mat4(columns[first], columns[first + 1], columns[first + 2], last) * mirror);
       node.bones.push_back(node_indices_.at(joint));
     }
