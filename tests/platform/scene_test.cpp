@@ -201,6 +201,9 @@ double ResidentWhileHolding(size_t megabytes) {
 }
 
 TEST_F(SceneTest, ABigBlockGoesBackToTheSystemAsSoonAsItIsFreed) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer allocates in its own way and holds freed blocks back on purpose";
+#endif
   // Left to itself the C library would keep any later block of up to this size in its heap.
   ResidentWhileHolding(24);
   const double holding = ResidentWhileHolding(16);
