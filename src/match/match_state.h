@@ -130,6 +130,8 @@ struct MatchTeams {
   /// What every player's uniform, skin, number and name are copied from, in that order.
   std::array<Material, 4> AllPlayerMaterialReferences;
   std::vector<TexturePtr> SkinTextures;
+  /// By number. Players are dressed anew for every play, and each picture is held so that it is decoded once.
+  std::vector<TexturePtr> JerseyNumberTextures;
   TexturePtr SkinBumpMap;
   int SelectedQBSkin = -1;
   int SelectedQBNumber = -1;

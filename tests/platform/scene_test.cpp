@@ -185,6 +185,55 @@ TEST_F(SceneTest, AChangeOfSceneForgetsWhatOnlyTheLastSceneUsed) {
   EXPECT_EQ(Page::reads, 1);
 }
 
+/// A page that the store keeps only while someone holds it, as it does a picture.
+struct Leaflet {
+  static constexpr bool kKeptWhileHeld = true;
+  static inline int reads = 0;
+  static std::shared_ptr<Leaflet> Decode(ResourceStore& store, const std::string& name) {
+    ++reads;
+    return store.Read(name, {".txt"}) ? std::make_shared<Leaflet>() : nullptr;
+  }
+};
+
+class LeafletHolder : public Component {
+ public:
+  explicit LeafletHolder(const std::string& name) : leaflet(RequireResource<Leaflet>(name)) {}
+  std::shared_ptr<Leaflet> leaflet;
+};
+
+TEST_F(SceneTest, AResourceKeptWhileHeldGoesWithItsLastHolderButSurvivesAChangeOfScene) {
+  config.assets_dir = data_dir.path() / "assets";
+  std::filesystem::create_directories(config.assets_dir);
+  for (const std::string name : {"shown", "both", "page"}) std::ofstream(config.assets_dir / (name + ".txt"));
+  Restart();
+  Scenes& scenes = Service<Scenes>();
+  scenes.Register("menu", 0, [] { Object::Create("both").Add<LeafletHolder>("both"); });
+  scenes.Register("match", 1, [] { Object::Create("both").Add<LeafletHolder>("both"); });
+  scenes.Load("menu");
+  Frames(1);
+  // A resource of another kind stays for the scene, held or not.
+  const std::weak_ptr<Page> page = FindResource<Page>("page");
+  EXPECT_FALSE(page.expired());
+
+  Object& shown = Object::Create("shown");
+  const std::weak_ptr<Leaflet> first = shown.Add<LeafletHolder>("shown").leaflet;
+  EXPECT_EQ(FindResource<Leaflet>("shown"), first.lock());
+  shown.Destroy();
+  Frames(1);
+  EXPECT_TRUE(first.expired());
+  Leaflet::reads = 0;
+  EXPECT_TRUE(FindResource<Leaflet>("shown"));
+  EXPECT_EQ(Leaflet::reads, 1);
+
+  // The next scene is given what the last one showed, without reading it again.
+  const std::weak_ptr<Leaflet> both = FindObject("both")->Get<LeafletHolder>()->leaflet;
+  scenes.Load("match");
+  Frames(1);
+  EXPECT_EQ(Leaflet::reads, 1);
+  EXPECT_EQ(FindObject("both")->Get<LeafletHolder>()->leaflet, both.lock());
+  EXPECT_TRUE(page.expired());
+}
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   double size = 0;

@@ -27,6 +27,9 @@ void StockWardrobe(MatchTeams& teams) {
     teams.SkinTextures.push_back(RequireResource<Texture>("Players/Skins/Skin" + std::to_string(i)));
   }
   teams.SkinBumpMap = RequireResource<Texture>("Players/Skins/SkinBumpMap");
+  teams.JerseyNumberTextures.clear();
+  for (int i = 0; i < kJerseyNumberCount; ++i)
+    teams.JerseyNumberTextures.push_back(FindTexture("JerseyNumers/" + std::to_string(i)));
 }
 
 Outfit ChooseOutfit(const MatchTeams& teams, Wearer wearer, int skin, int number) {
@@ -34,7 +37,8 @@ Outfit ChooseOutfit(const MatchTeams& teams, Wearer wearer, int skin, int number
   Outfit outfit{references[0], references[1], references[2], references[3]};
   outfit.uniform.texture = UniformOf(teams, wearer);
   outfit.skin.texture = teams.SkinTextures.at(skin);
-  outfit.number.texture = FindTexture("JerseyNumers/" + std::to_string(number));
+  const bool numbered = number >= 0 && number < std::ssize(teams.JerseyNumberTextures);
+  outfit.number.texture = numbered ? teams.JerseyNumberTextures[number] : nullptr;
   outfit.name.texture = wearer.opponent ? teams.AINameTexture : teams.PlayerNameTexture;
   outfit.uniform.uv_offset = outfit.number.uv_offset = KitOffset(wearer.opponent);
   return outfit;

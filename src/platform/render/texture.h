@@ -27,6 +27,8 @@ class Texture {
  public:
   /// `FindResource<Texture>("UI/Logo")`.
   static std::shared_ptr<Texture> Decode(ResourceStore& store, const std::string& name);
+  /// A picture that nobody shows any more gives its memory back. Finding it again reads its file anew.
+  static constexpr bool kKeptWhileHeld = true;
   static std::shared_ptr<Texture> FromFileBytes(std::string bytes);
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
   /// What a camera draws into.

@@ -106,6 +106,8 @@ void Engine::Suspend() {
   FlushLog();
 }
 
+void Engine::NotifySceneEnding() { TellServices(&EngineService::SceneEnding); }
+
 void Engine::NotifySceneEnded() { TellServices(&EngineService::SceneEnded); }
 
 void Engine::NotifySceneChanged() {

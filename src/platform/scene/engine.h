@@ -57,6 +57,8 @@ class EngineService {
   virtual void PhysicsStep() {}
   /// After the late updates, before the frame is drawn.
   virtual void EndFrame() {}
+  /// When a scene is about to be left, before its objects go.
+  virtual void SceneEnding() {}
   /// After the objects of the last scene have gone, before the next one is built.
   virtual void SceneEnded() {}
   /// After a new scene has been built.
@@ -79,6 +81,7 @@ class Engine {
   /// destruction, a scene change) opens the next call, so that between calls the scene is what a player sees.
   void Step(double seconds);
   void Suspend();
+  void NotifySceneEnding();
   void NotifySceneEnded();
   void NotifySceneChanged();
 

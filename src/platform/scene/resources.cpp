@@ -21,11 +21,16 @@ bool StaysInside(const fs::path& name) {
 }  // namespace
 
 std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::string& name,
+                                             bool kept_while_held,
                                              const std::function<std::shared_ptr<void>()>& decode) {
   const std::pair key{type, name};
   if (const auto cached = cache_.find(key); cached != cache_.end()) {
-    cached->second.asked_for = true;
-    return cached->second.resource;
+    if (std::shared_ptr<void> resource = cached->second.resource.lock()) {
+      cached->second.asked_for = true;
+      if (!kept_while_held) cached->second.held = resource;
+      return resource;
+    }
+    cache_.erase(cached);
   }
   // A resource may find others while it is decoded, each with a file of its own.
   const std::string outer = std::exchange(source_, {});
@@ -34,10 +39,11 @@ std::shared_ptr<void> ResourceStore::FindAny(std::type_index type, const std::st
     std::string source = std::exchange(source_, outer);
     if (!resource) return nullptr;
     const auto same = std::ranges::find_if(cache_, [&](const auto& item) {
-      return item.first.first == type && !source.empty() && item.second.source == source;
+      return item.first.first == type && !source.empty() && item.second.source == source &&
+             !item.second.resource.expired();
     });
-    if (same != cache_.end()) resource = same->second.resource;
-    cache_[key] = {resource, std::move(source)};
+    if (same != cache_.end()) resource = same->second.resource.lock();
+    cache_[key] = {resource, kept_while_held ? nullptr : resource, std::move(source), kept_while_held};
     return resource;
   } catch (const FatalError&) {
     source_ = outer;
@@ -53,14 +59,21 @@ void ResourceStore::Fail(const std::string& name, const std::string& reason) con
   throw std::runtime_error(fmt::format("cannot load {}: {}", name, reason));
 }
 
+void ResourceStore::HoldAll() {
+  for (auto& [key, entry] : cache_) {
+    if (!entry.held) entry.held = entry.resource.lock();
+  }
+}
+
 void ResourceStore::ClearAsks() {
   for (auto& [key, entry] : cache_) entry.asked_for = false;
 }
 
 void ResourceStore::Sweep() {
-  std::erase_if(cache_, [](const auto& item) {
-    return !item.second.asked_for && item.second.resource.use_count() == 1;
-  });
+  for (auto& [key, entry] : cache_) {
+    if (entry.kept_while_held || !entry.asked_for) entry.held = nullptr;
+  }
+  std::erase_if(cache_, [](const auto& item) { return item.second.resource.expired(); });
   ClearAsks();
 }
 

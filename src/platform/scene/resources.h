@@ -13,9 +13,21 @@
 
 namespace tevra::platform {
 
+/// A resource type that is big and quick to find again, such as a picture, declares
+///   static constexpr bool kKeptWhileHeld = true;
+template <class T>
+concept KeptWhileHeld = requires {
+  requires T::kKeptWhileHeld;
+};
+
 /// Finds, decodes and remembers resources. A resource type T supplies
 ///   static std::shared_ptr<T> Decode(ResourceStore& store, const std::string& name);
 /// which reads its file with Read, gives null when there is none, and throws when it is malformed.
+///
+/// What has been found is kept for the rest of the scene, so that finding it again costs nothing. A type that
+/// is `KeptWhileHeld` lasts only as long as someone holds it, so that whatever leaves the screen gives its
+/// memory back at once. Across a change of scene the store holds both kinds itself until the next scene has
+/// been built, so that what that one uses again is not read twice.
 class ResourceStore {
  public:
   virtual ~ResourceStore() = default;
@@ -29,7 +41,8 @@ class ResourceStore {
   template <class T>
   std::shared_ptr<T> Find(const std::string& name) {
     return std::static_pointer_cast<T>(
-        FindAny(typeid(T), name, [&]() -> std::shared_ptr<void> { return T::Decode(*this, name); }));
+        FindAny(typeid(T), name, KeptWhileHeld<T>,
+                [&]() -> std::shared_ptr<void> { return T::Decode(*this, name); }));
   }
   /// The same, but a missing resource is a failure.
   template <class T>
@@ -42,9 +55,12 @@ class ResourceStore {
  protected:
   /// Throws. The packaged resources make it fatal; a downloaded bundle does not.
   [[noreturn]] virtual void Fail(const std::string& name, const std::string& reason) const;
+  /// Holds everything that is still held by someone else, whatever its kind, until the next sweep.
+  void HoldAll();
   /// Counts everything as not asked for.
   void ClearAsks();
-  /// Forgets what nobody holds and nobody has asked for since the asks were cleared, and clears them.
+  /// Lets go of what has not been asked for since the asks were cleared, and of everything that is kept only
+  /// while held; forgets what nobody else holds; and clears the asks.
   void Sweep();
   void Forget() { cache_.clear(); }
   /// For Read: the file behind the resource being decoded, if it is the first that it reads.
@@ -54,11 +70,14 @@ class ResourceStore {
 
  private:
   struct Entry {
-    std::shared_ptr<void> resource;
+    std::weak_ptr<void> resource;
+    /// The store's own hold: for the scene, or for a type kept while held only across a change of scene.
+    std::shared_ptr<void> held;
     std::string source;
+    bool kept_while_held = false;
     bool asked_for = true;
   };
-  std::shared_ptr<void> FindAny(std::type_index type, const std::string& name,
+  std::shared_ptr<void> FindAny(std::type_index type, const std::string& name, bool kept_while_held,
                                 const std::function<std::shared_ptr<void>()>& decode);
 
   std::map<std::pair<std::type_index, std::string>, Entry> cache_;
@@ -80,6 +99,7 @@ class Resources : public ResourceStore, public EngineService {
   [[noreturn]] void Fail(const std::string& name, const std::string& reason) const override;
   // What the last scene used stays at hand while the next one is built, and goes after that unless the new
   // scene asked for it, so that its pictures and sounds do not take memory through the whole of the next one.
+  void SceneEnding() override { HoldAll(); }
   void SceneEnded() override { ClearAsks(); }
   void SceneChanged() override { Sweep(); }
   void ReadAliases(const std::filesystem::path& file);

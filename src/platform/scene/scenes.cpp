@@ -51,6 +51,7 @@ void Scenes::SwitchIfDue() {
   const std::shared_ptr<SceneLoad> load = due->load;
   pending_.clear();
 
+  Engine::Current().NotifySceneEnding();
   World::Current().Clear(true);
   Engine::Current().NotifySceneEnded();
   active_ = Named(load->name);
