@@ -166,6 +166,31 @@ TEST_F(PlayCaller, CopesWithAnUntidyPlaybook) {
   EXPECT_TRUE(CanTap("PlayItem"));
 }
 
+TEST_F(PlayCaller, TheDiagramsOfAFormationListGoWhenItIsLeft) {
+  KickOff();
+  const auto listed_diagrams = [] {
+    std::vector<std::weak_ptr<Texture>> diagrams;
+    for (const Object* child : Caller().PlaysParent->Children())
+      diagrams.emplace_back(child->Get<PlayPrefabScirpt>()->PlayImage->texture);
+    return diagrams;
+  };
+  const auto all_gone = [](const std::vector<std::weak_ptr<Texture>>& diagrams) {
+    return std::ranges::all_of(diagrams, &std::weak_ptr<Texture>::expired);
+  };
+  // Back to the books, and then as far as a chosen formation.
+  for (const std::string leave : {"Back", "PlayItem"}) {
+    Tap("3 Step");
+    // Not the first play, whose diagram may also be the book's cover.
+    Tap(Listed().at(1).label);
+    const auto diagrams = listed_diagrams();
+    ASSERT_FALSE(diagrams.empty() || all_gone(diagrams));
+    Tap(leave);
+    Step(0.1);
+    EXPECT_TRUE(all_gone(diagrams)) << leave;
+  }
+  EXPECT_TRUE(Match().HasPlayers());
+}
+
 TEST_F(PlayCaller, TheDevelopersSweepsWalkThePlaybook) {
   config.developer = true;
   KickOff();

@@ -27,6 +27,7 @@ bool PlayManger::OnFormationPlayClick(const std::string& Name, const std::string
   Spawn(OpenPlay()->formationPlayData[formation].playPlayerData);
   PlaySelectionPanel->SetActive(false);
   ScrollViewPlays->SetActive(false);
+  ResetPlayLayout();
   FlipCalCulation(DisplayName);
   Port<FieldPort>().AlignTeams();
   GameController::Instance->OnPlayStart();

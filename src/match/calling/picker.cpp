@@ -47,6 +47,8 @@ void PlayManger::OnCloseButtonClick() {
 }
 
 void PlayManger::ShowList(bool shown) {
+  // A list is built afresh each time it is shown, and out of sight its diagrams need no memory.
+  if (!shown) ResetPlayLayout();
   ScrollViewBooks->SetActive(!shown);
   ScrollViewPlays->SetActive(shown);
   ScrollViewPlays->Get<ScrollView>()->position = 0;
