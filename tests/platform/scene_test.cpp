@@ -140,20 +140,28 @@ TEST_F(SceneTest, AHeldBackLoadSwitchesWhenAllowedAndSparesKeptObjects) {
   EXPECT_TRUE(load->done && FindObject("kept") && FindObject("new") && !FindObject("old"));
 }
 
-/// A resource that counts how often it is read from its file.
-struct Page {
+/// A resource that counts how often it is read from its file. One that is kept only while held stands for a
+/// picture.
+template <bool KeptOnlyWhileHeld>
+struct CountedPage {
+  static constexpr bool kKeptWhileHeld = KeptOnlyWhileHeld;
   static inline int reads = 0;
-  static std::shared_ptr<Page> Decode(ResourceStore& store, const std::string& name) {
+  static std::shared_ptr<CountedPage> Decode(ResourceStore& store, const std::string& name) {
     ++reads;
-    return store.Read(name, {".txt"}) ? std::make_shared<Page>() : nullptr;
+    return store.Read(name, {".txt"}) ? std::make_shared<CountedPage>() : nullptr;
   }
 };
+using Page = CountedPage<false>;
+using Leaflet = CountedPage<true>;
 
-class PageHolder : public Component {
+template <class T>
+class Holder : public Component {
  public:
-  explicit PageHolder(const std::string& name) : page(RequireResource<Page>(name)) {}
-  std::shared_ptr<Page> page;
+  explicit Holder(const std::string& name) : held(RequireResource<T>(name)) {}
+  std::shared_ptr<T> held;
 };
+using PageHolder = Holder<Page>;
+using LeafletHolder = Holder<Leaflet>;
 
 TEST_F(SceneTest, AChangeOfSceneForgetsWhatOnlyTheLastSceneUsed) {
   config.assets_dir = data_dir.path() / "assets";
@@ -172,8 +180,8 @@ TEST_F(SceneTest, AChangeOfSceneForgetsWhatOnlyTheLastSceneUsed) {
   scenes.Load("menu");
   Frames(1);
   // A screen that the menu opens later, as a person moves through it.
-  const std::weak_ptr<Page> screen = Object::Create("screen").Add<PageHolder>("screen").page;
-  const std::weak_ptr<Page> menu = FindObject("menu")->Get<PageHolder>()->page;
+  const std::weak_ptr<Page> screen = Object::Create("screen").Add<PageHolder>("screen").held;
+  const std::weak_ptr<Page> menu = FindObject("menu")->Get<PageHolder>()->held;
   Page::reads = 0;
   scenes.Load("match");
   Frames(1);
@@ -184,22 +192,6 @@ TEST_F(SceneTest, AChangeOfSceneForgetsWhatOnlyTheLastSceneUsed) {
   Frames(1);
   EXPECT_EQ(Page::reads, 1);
 }
-
-/// A page that the store keeps only while someone holds it, as it does a picture.
-struct Leaflet {
-  static constexpr bool kKeptWhileHeld = true;
-  static inline int reads = 0;
-  static std::shared_ptr<Leaflet> Decode(ResourceStore& store, const std::string& name) {
-    ++reads;
-    return store.Read(name, {".txt"}) ? std::make_shared<Leaflet>() : nullptr;
-  }
-};
-
-class LeafletHolder : public Component {
- public:
-  explicit LeafletHolder(const std::string& name) : leaflet(RequireResource<Leaflet>(name)) {}
-  std::shared_ptr<Leaflet> leaflet;
-};
 
 TEST_F(SceneTest, AResourceKeptWhileHeldGoesWithItsLastHolderButSurvivesAChangeOfScene) {
   config.assets_dir = data_dir.path() / "assets";
@@ -216,7 +208,7 @@ TEST_F(SceneTest, AResourceKeptWhileHeldGoesWithItsLastHolderButSurvivesAChangeO
   EXPECT_FALSE(page.expired());
 
   Object& shown = Object::Create("shown");
-  const std::weak_ptr<Leaflet> first = shown.Add<LeafletHolder>("shown").leaflet;
+  const std::weak_ptr<Leaflet> first = shown.Add<LeafletHolder>("shown").held;
   EXPECT_EQ(FindResource<Leaflet>("shown"), first.lock());
   shown.Destroy();
   Frames(1);
@@ -226,11 +218,11 @@ TEST_F(SceneTest, AResourceKeptWhileHeldGoesWithItsLastHolderButSurvivesAChangeO
   EXPECT_EQ(Leaflet::reads, 1);
 
   // The next scene is given what the last one showed, without reading it again.
-  const std::weak_ptr<Leaflet> both = FindObject("both")->Get<LeafletHolder>()->leaflet;
+  const std::weak_ptr<Leaflet> both = FindObject("both")->Get<LeafletHolder>()->held;
   scenes.Load("match");
   Frames(1);
   EXPECT_EQ(Leaflet::reads, 1);
-  EXPECT_EQ(FindObject("both")->Get<LeafletHolder>()->leaflet, both.lock());
+  EXPECT_EQ(FindObject("both")->Get<LeafletHolder>()->held, both.lock());
   EXPECT_TRUE(page.expired());
 }
 
