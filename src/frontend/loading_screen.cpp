@@ -103,7 +103,10 @@ void LoadingScreen::onSeasonModeClicked() {
     return;
   }
   LogInfo("<color=blue> On else clicked </color>");
-  if (Prefs().HasKey(StringConstants::PlayerSavedDataPP)) {
+  // A match that a season left behind has no season to go back to. Any other saved match is the user's to
+  // resume, and a new season is no reason to throw it away.
+  if (Prefs().HasKey(StringConstants::PlayerSavedDataPP) &&
+      Prefs().HasKey(StringConstants::SavedMatchOfSeasonPP)) {
     SaveDataManager::_Inst->DeleteSavedGame();
     LogInfo("Deleted");
   }

@@ -2,6 +2,7 @@
 #include "frame/data_registry.h"
 #include "frame/records/match_tables.h"
 #include "frame/save_manager.h"
+#include "frame/string_constants.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_canvas.h"
 #include "frontend/menu_windows.h"
@@ -131,19 +132,29 @@ TEST_F(Menu, TheHelmetsFaceEachOtherWhateverTheLevelAndTheSpelling) {
 }
 
 TEST_F(Menu, LoadGameIsOfferedForExactlyAsLongAsAMatchIsSaved) {
-  const std::vector<const char*> ways_to_lose_it[] = {{"Season", "Back"}, {"Settings", "Log Out"}};
-  for (const auto& taps : ways_to_lose_it) {
+  // A match that a season left behind, with no saved season to go back to, is dropped on the way into season
+  // mode. Any other saved match stays there until its user logs out.
+  const struct {
+    std::vector<const char*> taps;
+    bool left_by_a_season;
+    bool kept;
+  } cases[] = {{{"Season", "Back"}, false, true},
+               {{"Season", "Back"}, true, false},
+               {{"Settings", "Log Out"}, false, false}};
+  for (const auto& test : cases) {
     OpenMenu();
     Step(1.5);
     EXPECT_FALSE(CanTap("Load Game"));
     SaveAMatch();
+    if (test.left_by_a_season) Prefs().SetString(StringConstants::SavedMatchOfSeasonPP, "week 3");
     OpenMenu();
     WaitForControl("Load Game");
     UIManager::instance->LogOutButton->SetActive(true);
-    for (const char* control : taps) Tap(control);
+    for (const char* control : test.taps) Tap(control);
     Step(2.5);
     EXPECT_TRUE(CanTap("Quick Game"));
-    EXPECT_FALSE(CanTap("Load Game"));
+    EXPECT_EQ(CanTap("Load Game"), test.kept) << test.taps.front();
+    SaveDataManager::_Inst->DeleteSavedGame();
   }
 }
 
