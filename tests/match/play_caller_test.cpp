@@ -166,6 +166,35 @@ TEST_F(PlayCaller, CopesWithAnUntidyPlaybook) {
   EXPECT_TRUE(CanTap("PlayItem"));
 }
 
+TEST_F(PlayCaller, AsksForTheCoverageOnTheFieldWhenTheDrawnFamilyHasNone) {
+  KickOff();
+  // Only off-man coverages are left at the level, and the tables never draw that family.
+  std::erase_if(Playbook().levels[0].coverages,
+                [](const auto& coverage) { return !Contains(coverage.Name, "OFF-MAN"); });
+  GameVariableData::PlaySelectionAlgo& tables = MatchTables().playSelectionData[0];
+  const auto never_off_man = [](WeightedFamilies& families) {
+    for (auto& row : families) row.CoverName = row.CoverName == "OFF MAN" ? "COVER 3" : row.CoverName;
+  };
+  for (auto& condition : tables.ConditionPlayAlgo)
+    for (auto& entry : condition.PlayAlgoCoverageData) never_off_man(entry.coverDataForPlayAlgo);
+  for (auto& band : tables.ConditionPlayEndZoneAlgo) never_off_man(band.coverDataForPlayAlgo);
+
+  for (const int yard_line : {0, 40}) {
+    Situate(1, 10, yard_line);
+    const LogCapture log;
+    Tap("3 Step");
+    Tap("STICK");
+    Tap("PlayItem");
+    WaitFor("Swipe up");
+    EXPECT_TRUE(log.Contains("Random Cover")) << yard_line;
+    EXPECT_TRUE(Contains(Caller().SelectedCoverName, "OFF-MAN")) << yard_line;
+    EXPECT_EQ(QuestionAnswerManager::Instance->CurrentQuesData.CorrentAnswer, "OFF MAN") << yard_line;
+    EXPECT_EQ(Caller().QuesCoverName, "OFF MAN") << yard_line;
+    Tap("Timeout");
+    Tap("Continue");
+  }
+}
+
 TEST_F(PlayCaller, TheDiagramsOfAFormationListGoWhenItIsLeft) {
   KickOff();
   const auto listed_diagrams = [] {

@@ -62,7 +62,11 @@ TEST(CoverageChoice, KeepsToTheFamilyTheHashMarkAndTheFormation) {
   EXPECT_THAT(candidates("COVER 2", "GUN DICE", RIGHTHASHMARK, true), ElementsAre(1, 3));
   EXPECT_THAT(candidates("OFF MAN", "TREY", RIGHTHASHMARK, false), ElementsAre(4));
   EXPECT_THAT(candidates("OFF MAN", "GUN DICE", RIGHTHASHMARK, true), ElementsAre(4));
-  EXPECT_EQ(FamilyOfCoverage({"COVER 2", "COVER 2 MAN", "COVER 3"}, coverages[2].Name), 1);
+  for (const auto& [coverage, family] : {std::pair{2, 1}, {3, 0}, {4, 3}}) {
+    EXPECT_EQ(FamilyOfCoverage({"COVER 2", "COVER 2 MAN", "COVER 3", "OFF MAN"}, coverages[coverage].Name),
+              family)
+        << coverages[coverage].Name;
+  }
 }
 
 TEST(Question, HasFourDifferentOptions) {

@@ -88,17 +88,20 @@ int PlayManger::RandomCoverage(int level, const WeightedFamilies& families) {
   const std::vector<PlayBooksData::Coverage>& coverages = Playbook().levels.at(level).coverages;
   if (coverages.empty()) return -1;
   const int chosen = RandomInt(0, static_cast<int>(coverages.size()));
-  LogError("Hello Guys Random Cover is Selected , Please Report Screenshot of data below to Developers");
-  LogError("Play Name:-{}", CurrentSelectedFormationPlay);
-  if (isEndZone()) return chosen;
-
   const std::vector<std::string>& all_families = MatchTables().AllCoverageList;
   const int family = FamilyOfCoverage(all_families, coverages[chosen].Name);
-  LogError("index_Temp{}", family);
-  LogError("According to algo selected Cover is:-{}", QuesCoverName);
-  LogError("Random selected Cover from Dorran's Cover list:-{}", coverages[chosen].Name);
-  const std::string& answer = family < 0 ? QuesCoverName : all_families[family];
-  return QuestionAnswerManager::Instance->AddDataToNextQuestion(answer, families) ? chosen : -1;
+  if (!isEndZone()) LogError("index_Temp{}", family);
+  LogError("Hello Guys Random Cover is Selected , Please Report Screenshot of data below to Developers");
+  if (!isEndZone()) LogError("According to algo selected Cover is:-{}", QuesCoverName);
+  LogError("Play Name:-{}", CurrentSelectedFormationPlay);
+  if (!isEndZone()) LogError("Random selected Cover from Dorran's Cover list:-{}", coverages[chosen].Name);
+
+  // The question asks for what the user will see, and the defence lines up as that family does, in the red
+  // zone too.
+  const std::string answer = family < 0 ? QuesCoverName : all_families[family];
+  if (!QuestionAnswerManager::Instance->AddDataToNextQuestion(answer, families)) return -1;
+  QuesCoverName = answer;
+  return chosen;
 }
 
 void PlayManger::FlipCalCulation(const std::string& displayName) {

@@ -130,8 +130,9 @@ std::vector<int> CandidateCoverages(const std::vector<PlayBooksData::Coverage>& 
 }
 
 int FamilyOfCoverage(const std::vector<std::string>& families, const std::string& coverage) {
+  const std::string name = Replaced(coverage, "OFF-MAN", "OFF MAN");
   int found = static_cast<int>(families.size()) - 1;
-  while (found >= 0 && !Contains(coverage, ShortFamilyName(families[found]))) --found;
+  while (found >= 0 && !Contains(name, ShortFamilyName(families[found]))) --found;
   return found;
 }
 
