@@ -76,7 +76,7 @@ TEST_F(Stadium, IsTheHomeTeams) {
                          {Mode::QuickGame, Level::Rookie, "KNIGHTS HIGH", "OWLS HIGH", false, "owls", "owls",
                           "owls/FieldTextures/FTRookie", false},
                          {Mode::SeasonMode, Level::Collegiate, "BISON A&M", "Univ of Rhinos", false,
-                          "univofrhinos", "rhinos", "ofrhinos/FieldTextures/FTCollegiate", false},
+                          "univofrhinos", "rhinos", "rhinos/FieldTextures/FTCollegiate", false},
                          {Mode::SeasonMode, Level::AllPro, "THE KNIGHTS", "THE OWLS", true, "knights",
                           "knights", "knights/FieldTextures/FTAllPro", false}}) {
     SCOPED_TRACE(c.paint);

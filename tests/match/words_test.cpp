@@ -56,6 +56,15 @@ TEST(TeamNames, GiveAnAbbreviationAFolderAndALogo) {
   EXPECT_EQ(TeamFolder("EAGLES HIGH", Rookie), "eagles");
   EXPECT_EQ(TeamFolder("NORTH STATE UNIVERSITY", Collegiate), "north");
   EXPECT_EQ(ReducedTeamFolder(TeamFolder("THE STATESMEN", AllPro)), "smen");
+  // The college teams of the play-offs are only ever met as opponents.
+  for (const auto& [team, folder] : {std::pair{"Univ of Rhinos", "rhinos"},
+                                     {"Mongoose Univ", "mongoose"},
+                                     {"Wildcats A & M Univ", "wildcats"},
+                                     {"Penguins State", "penguins"},
+                                     {"Phantoms Institute", "phantoms"},
+                                     {"Jackrabbits College", "jackrabbits"}}) {
+    EXPECT_EQ(ReducedTeamFolder(TeamFolder(team, Collegiate)), folder);
+  }
 
   GameVariableData::TevraTeams teams;
   const auto add = [](auto& rows, const char* name, const char* logo) {

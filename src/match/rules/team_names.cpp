@@ -30,8 +30,11 @@ std::string ReducedTeamFolder(std::string folder) {
     folder = Without(std::move(folder), school);
     LogError("Team Name{}", folder);
   }
-  return Without(std::move(folder), "Univ", "univ", "A & M", "a & m", "Tech", "tech", "State", "state",
-                 "Univ of", "univ of", "Institute", "institute", "College", "college", " ");
+  // A folder has lost its blanks already, so "of" after a university goes with it, and before "univ" alone
+  // could leave it behind.
+  return Without(std::move(folder), "Univ of", "univ of", "Univof", "univof", "Univ", "univ", "A & M",
+                 "a & m", "Tech", "tech", "State", "state", "Institute", "institute", "College", "college",
+                 " ");
 }
 
 std::string ScreenLogo(const GameVariableData::TevraTeams& teams, const std::string& name,
