@@ -47,7 +47,11 @@ TEST_F(DeveloperTools, ThePanelSetsTheMatchAndStopsAtANonNumber) {
   EXPECT_FALSE(CanTap("Save"));
   EXPECT_TRUE(Sees("fps)"));
 
+  // Neither the panel nor the button that asks again starts the question's clock while no question is up.
   Tap("Tools");
+  Tap("Ask again");
+  Step(10);
+  EXPECT_EQ(match.TotalPassesThrowed, 0);
   Tap("Lobby");
   WaitForScene("Lobby");
 }

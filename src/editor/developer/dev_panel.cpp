@@ -55,7 +55,9 @@ void DevPanel::OnSaveButtonCLick() {
                        Read(*RemainingTime, match.RemainingTimeinCurrentHalf);
   if (!applied) return;
   object().SetActive(false);
-  LogicTimerManagement::Instance->ResetValues();
+  // A question that is up is asked again in the new situation. With none up, a clock started here would
+  // settle a play that nobody was asked about.
+  if (LogicTimerManagement::Instance->IsRunning()) LogicTimerManagement::Instance->ResetValues();
 }
 
 }  // namespace tevra

@@ -81,7 +81,8 @@ void LogicTimerManagement::OnTimerOver() {
 }
 
 void LogicTimerManagement::onTempRestartButtonClick() {
-  ResetValues();
+  // With no question up, a clock started here would settle a play that nobody was asked about.
+  if (IsRunning()) ResetValues();
   ResultPanel->SetActive(false);
 }
 

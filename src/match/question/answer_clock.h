@@ -24,6 +24,8 @@ class LogicTimerManagement : public Component {
   void OnTimerOver();
   void StartLogicTimer();
   void StartTimer() { StartLogicTimer(); }
+  /// A question is up and has been neither answered nor run out.
+  bool IsRunning() const { return tick_.IsRunning(); }
 
   // The developer's buttons.
   void onTempRestartButtonClick();
