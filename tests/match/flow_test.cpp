@@ -124,6 +124,36 @@ TEST_F(MatchFlow, APuntCannotBeWaitedAway) {
   EXPECT_EQ(Match().AI_CurrentYardLine, 20 - Match().RandomPuntYardVal);
 }
 
+TEST_F(MatchFlow, AKickOfferThatATimeoutOrABreakTakesAwayIsMadeAgain) {
+  const std::function<void()> take_away[] = {[&] { Tap("Timeout"); },
+                                             [&] {
+                                               RunOutQuarter();
+                                               WaitFor("End of Quarter 1");
+                                               Continue();
+                                             }};
+  for (const auto& [yard_line, offer, not_offered] :
+       {std::tuple{-20, "Do you want to punt?", "Kick a field goal?"},
+        {20, "Kick a field goal?", "Do you want to punt?"}}) {
+    for (const auto& take_offer_away : take_away) {
+      // As after the fourth down that a declined offer leads to.
+      Match().IsPuntShown = Match().IsFieldKickShow = false;
+      Match().TimeoutVal = 3;
+      Match().CurrentQuarter = 1;
+      Situate(3, 10, yard_line);
+      RunPlay(Incomplete);
+      Continue();
+      WaitFor(offer);
+      take_offer_away();
+      WaitForControl("Continue");
+      Continue();
+      EXPECT_TRUE(Sees(offer)) << yard_line;
+      EXPECT_FALSE(Sees(not_offered)) << yard_line;
+      Tap("No");
+      WaitForControl("3 Step");
+    }
+  }
+}
+
 TEST_F(MatchFlow, ATouchdownLeadsToTheExtraPointAndTheKickOff) {
   Situate(4, 10, 0);
   ScoreTouchdown();

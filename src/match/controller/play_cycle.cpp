@@ -182,6 +182,10 @@ void GameController::ClearField() {
   IsPaused = IsGamePaused = false;
   IncreaseTouchDownScore = IsThereRefEvent = false;
   CStateMachine = QBStateMachine = nullptr;
+  // An offer that is taken off the screen unanswered, by a timeout or a break, is made again at the next
+  // Continue.
+  if (PuntPanel->IsActive()) IsPuntShown = false;
+  if (FieldGoalPanel->IsActive()) IsFieldKickShow = false;
 
   for (const Ref<Object>& panel : {PlayManger::Instance->PlaySelectionPanel, SwipeUpMessage, QuesAnsPanel,
                                    RefreePopUp, PuntPanel, FieldGoalPanel}) {
