@@ -80,6 +80,20 @@ TEST_F(MediaTest, VolumeMuteAndSnapshotsShapeTheMix) {
   EXPECT_EQ(Peak(), 0);
 }
 
+TEST_F(MediaTest, ASoundThatNothingHoldsLeavesTheDeviceAtTheNextFrame) {
+  StartWith(SoundOutput::Loopback);
+  SoundDevice& device = Service<SoundDevice>();
+  auto clip = std::make_shared<AudioClip>(*RequireResource<AudioClip>("tone"));
+  auto voice = device.MakeVoice(clip);
+  ASSERT_NE(voice, nullptr);
+  Frames(1);
+  EXPECT_EQ(device.SoundsHeld(), 1);
+  voice.reset();
+  clip.reset();
+  Frames(1);
+  EXPECT_EQ(device.SoundsHeld(), 0);
+}
+
 TEST_F(MediaTest, EveryMomentHasItsPictureInAnyOrder) {
   PictureReel reel(std::make_shared<const std::string>(ReadFile(kVideo)));
   const std::pair<double, int> brightest_channel[] = {{0, 0},   {0.95, 0}, {1, 1}, {3, 2},

@@ -78,7 +78,6 @@ std::unique_ptr<Voice> SoundDevice::MakeVoice(const std::shared_ptr<AudioClip>& 
   const auto [entry, is_new] = sounds_.try_emplace(clip);
   Sound& sound = entry->second;
   if (is_new) {
-    ForgetUnusedSounds();
     sound.decoding = std::async(std::launch::async, DecodeSamples, clip->bytes);
     sound.decoding.wait_for(kFirstWait);
   }
@@ -101,14 +100,25 @@ void SoundDevice::Upload(const AudioClip& clip, Sound& sound) {
 }
 
 void SoundDevice::ForgetUnusedSounds() {
-  std::erase_if(sounds_, [](const auto& entry) {
-    if (entry.first.expired()) alDeleteBuffers(1, &entry.second.buffer);
-    return entry.first.expired();
-  });
+  for (auto entry = sounds_.begin(); entry != sounds_.end();) {
+    // Letting go of a decoding that is still running would wait for it, and hold up the frame.
+    std::future<std::vector<std::int16_t>>& decoding = entry->second.decoding;
+    const bool decoding_runs =
+        decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (!entry->first.expired() || decoding_runs) {
+      ++entry;
+      continue;
+    }
+    alDeleteBuffers(1, &entry->second.buffer);
+    entry = sounds_.erase(entry);
+  }
 }
 
 void SoundDevice::EndFrame() {
-  if (!loopback_ || !context_) return;
+  if (!context_) return;
+  // A sound that nothing holds any more leaves memory at once, not when the next new sound is played.
+  ForgetUnusedSounds();
+  if (!loopback_) return;
   const auto count = static_cast<ALCsizei>(std::lround(RealDeltaTime() * kSampleRate));
   const std::size_t start = mix_.size();
   mix_.resize(start + static_cast<std::size_t>(count) * kChannels);

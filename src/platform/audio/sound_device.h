@@ -37,6 +37,9 @@ class SoundDevice : public EngineService {
   /// outlive the voice.
   std::unique_ptr<Voice> MakeVoice(const std::shared_ptr<AudioClip>& clip);
 
+  /// How many sounds are decoded and ready, or being decoded.
+  std::size_t SoundsHeld() const { return sounds_.size(); }
+
   /// With SoundOutput::Loopback, what was mixed since the last call: left and right in turn, from -1 to 1.
   std::vector<float> TakeMix() { return std::exchange(mix_, {}); }
 
