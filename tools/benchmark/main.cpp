@@ -70,7 +70,7 @@ void PrintMemory(const std::vector<double>& after_match) {
   const double second = after_match.at(1);
   PrintRow(kPeakMemory, PeakResidentMegabytes(), "the software renderer's included");
   PrintRow(kGrowth, 100 * (after_match.back() / second - 1),
-           fmt::format("{:.0f} to {:.0f} MB, with short quarters", second, after_match.back()));
+           fmt::format("{:.0f} to {:.0f} MB on the menu, with short quarters", second, after_match.back()));
 }
 
 void RunBenchmark(const Options& options) {

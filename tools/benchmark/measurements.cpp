@@ -17,6 +17,9 @@ using enum EnumData::typesOfView;
 constexpr int kShortQuarterSeconds = 20;
 constexpr double kSecondsBetweenSamples = 1.5;
 constexpr double kSecondsBetweenMemoryFrames = 30;
+/// After a match, memory is measured on the menu once it has been drawn this often.
+constexpr int kMenuFramesBeforeMeasuring = 5;
+constexpr double kSecondsBetweenMenuFrames = 0.6;
 constexpr size_t kTimedFrames = 60;
 
 bool TeamsAreOut() { return !Match().DefencePlayerParent->Children().empty(); }
@@ -132,7 +135,12 @@ std::vector<double> MeasureMemory(const Options& options, int matches) {
     run.EnterMatch();
     MatchPlayer player(run.game(), Habits::Well(), match);
     PlayShortMatch(player, kSecondsBetweenMemoryFrames, [&] { run.game().Draw(); });
-    run.game().Draw();
+    // Every match is measured at the same place, with the menu built and the match's scene gone, and with
+    // the renderer no longer holding what the match's last frame needed.
+    for (int frame = 0; frame < kMenuFramesBeforeMeasuring; ++frame) {
+      run.game().Step(kSecondsBetweenMenuFrames);
+      run.game().Draw();
+    }
     megabytes.push_back(ResidentMegabytes());
   }
   return megabytes;
