@@ -1,8 +1,9 @@
 #include "account/server_manager.h"
 
 #include "account/account_display.h"
+#include "account/credential_names.h"
 #include "account/server_api.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/json/json.h"
 #include "platform/net/network.h"
 #include "platform/storage/credentials.h"

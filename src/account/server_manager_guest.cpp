@@ -1,7 +1,7 @@
 // The user without an account, whose record stays in the settings store.
 
 #include "account/server_manager.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 

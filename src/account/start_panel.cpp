@@ -3,7 +3,7 @@
 #include "account/account_display.h"
 #include "account/callbacks.h"
 #include "account/server_manager.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/storage/settings_store.h"
 
 namespace tevra {

@@ -6,7 +6,9 @@
 #include "frame/object_generator.h"
 #include "frame/records/video_catalogue.h"
 #include "frame/scene_loader.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
+#include "frame/settings_keys.h"
+#include "frame/template_paths.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/strings.h"
 

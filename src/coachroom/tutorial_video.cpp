@@ -1,8 +1,8 @@
 #include "coachroom/tutorial_video.h"
 
 #include "coachroom/menu_music.h"
+#include "coachroom/tutorial_address.h"
 #include "coachroom/video_files.h"
-#include "frame/string_constants.h"
 #include "frontend/tutorial.h"
 #include "platform/storage/files.h"
 

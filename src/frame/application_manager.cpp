@@ -4,7 +4,8 @@
 #include "frame/game_modes.h"
 #include "frame/ports.h"
 #include "frame/save_manager.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
+#include "frame/settings_keys.h"
 #include "platform/storage/settings_store.h"
 
 namespace tevra {

@@ -1,6 +1,6 @@
 #include "frame/game_modes.h"
 
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/storage/settings_store.h"
 
 namespace tevra {

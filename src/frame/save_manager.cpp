@@ -2,7 +2,7 @@
 
 #include "frame/application_manager.h"
 #include "frame/save_cipher.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/utf16.h"

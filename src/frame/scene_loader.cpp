@@ -1,6 +1,6 @@
 #include "frame/scene_loader.h"
 
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
 
 namespace tevra {
 

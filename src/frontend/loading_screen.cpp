@@ -4,7 +4,7 @@
 #include "frame/data_registry.h"
 #include "frame/game_modes.h"
 #include "frame/save_manager.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "frontend/main_canvas.h"
 #include "frontend/team_pictures.h"
 #include "frontend/ui_manager.h"

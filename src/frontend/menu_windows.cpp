@@ -1,6 +1,6 @@
 #include "frontend/menu_windows.h"
 
-#include "frame/string_constants.h"
+#include "frontend/window_ids.h"
 
 namespace tevra {
 namespace {

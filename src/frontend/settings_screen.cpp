@@ -2,8 +2,8 @@
 
 #include "account/server_manager.h"
 #include "frame/application_manager.h"
-#include "frame/string_constants.h"
 #include "frontend/audio/audio_manager.h"
+#include "frontend/contact_address.h"
 #include "frontend/main_canvas.h"
 #include "frontend/ui_manager.h"
 #include "platform/net/network.h"

@@ -1,6 +1,6 @@
 #include "frontend/tutorial.h"
 
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/storage/settings_store.h"
 
 namespace tevra {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "frame/string_constants.h"
 #include "match/game_controller.h"
 #include "match/match_context.h"
+#include "match/play_clock_triggers.h"
 
 namespace tevra {
 namespace {

@@ -2,7 +2,7 @@
 #include "frame/data_registry.h"
 #include "frame/records/match_tables.h"
 #include "frame/save_manager.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_canvas.h"
 #include "frontend/menu_windows.h"

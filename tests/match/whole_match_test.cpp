@@ -1,4 +1,4 @@
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "match/match_test.h"
 #include "match/play_caller.h"
 #include "platform/storage/settings_store.h"

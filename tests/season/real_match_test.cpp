@@ -1,5 +1,6 @@
 #include "driver/match_player.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
+#include "frame/settings_keys.h"
 #include "match/game_controller.h"
 #include "match/match_clocks.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,9 +1,10 @@
 #include "frame/final_game_flag.h"
 #include "frame/save_manager.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
 #include "platform/storage/settings_store.h"
+#include "season/screens/mode_texts.h"
 #include "season_test.h"
 #include "support/full_disk.h"
 

@@ -4,7 +4,7 @@
 #include "field/field_size.h"
 #include "frame/data_registry.h"
 #include "frame/game_modes.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "match/field_port.h"
 #include "match/match_clocks.h"
 #include "match/play_caller.h"

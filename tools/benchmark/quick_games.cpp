@@ -4,7 +4,7 @@
 
 #include "benchmark/meters.h"
 #include "frame/game_modes.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "match/game_controller.h"
 #include "platform/storage/settings_store.h"
 

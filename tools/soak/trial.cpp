@@ -1,7 +1,7 @@
 #include "soak/trial.h"
 
 #include "editor/playbook/play_editor.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
 #include "soak/visitor.h"
 
 namespace tevra {

@@ -1,7 +1,7 @@
 // The list panel: what it shows, how it fills, paging and search.
 #include "editor/playbook/list_items.h"
 #include "editor/playbook/play_editor.h"
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "platform/text/strings.h"
 
 namespace tevra {

@@ -1,7 +1,7 @@
 // Pairing coverages with a formation play. The mode lasts until the scene is loaded again.
 #include "editor/playbook/list_items.h"
 #include "editor/playbook/play_editor.h"
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 
 namespace tevra {
 

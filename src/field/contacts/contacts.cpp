@@ -3,7 +3,7 @@
 #include "field/ball/snap_and_throw.h"
 #include "field/layers.h"
 #include "field/rig/player_parts.h"
-#include "frame/string_constants.h"
+#include "field/tags.h"
 
 namespace tevra {
 namespace {

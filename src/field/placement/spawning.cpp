@@ -5,8 +5,9 @@
 #include "field/placement/positioner.h"
 #include "field/rig/player_parts.h"
 #include "field/routes/route_runner.h"
+#include "field/tags.h"
 #include "frame/object_generator.h"
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 
 namespace tevra {
 namespace {

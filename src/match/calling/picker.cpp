@@ -1,5 +1,6 @@
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "match/calling/play_item.h"
+#include "match/calling/play_labels.h"
 #include "match/game_controller.h"
 #include "match/match_context.h"
 #include "match/play_caller.h"

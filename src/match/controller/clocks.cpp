@@ -1,6 +1,7 @@
 // The labels of both clocks, and delay of game.
 #include "match/controller/common.h"
 #include "match/play_caller.h"
+#include "match/play_clock_triggers.h"
 
 namespace tevra {
 namespace {

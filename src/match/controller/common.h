@@ -1,7 +1,6 @@
 // What every source file of the match controller needs.
 #pragma once
 
-#include "frame/string_constants.h"
 #include "match/game_controller.h"
 #include "match/match_clocks.h"
 #include "match/match_context.h"

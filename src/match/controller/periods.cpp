@@ -1,4 +1,6 @@
 // The breaks between periods, overtime, and the end of the match.
+#include "frame/scene_names.h"
+#include "frame/settings_keys.h"
 #include "match/controller/common.h"
 #include "match/menus/pause_menu.h"
 #include "match/rules/play_report.h"

@@ -1,3 +1,4 @@
+#include "frame/settings_keys.h"
 #include "match/controller/common.h"
 #include "match/menus/pause_menu.h"
 #include "platform/animation/timeline.h"

@@ -1,6 +1,7 @@
 #include "match/menus/pause_menu.h"
 
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
+#include "frame/settings_keys.h"
 #include "match/game_controller.h"
 #include "match/match_context.h"
 #include "platform/storage/settings_store.h"

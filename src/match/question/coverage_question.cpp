@@ -1,6 +1,6 @@
 #include "match/question/coverage_question.h"
 
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "match/match_context.h"
 #include "match/question/answer_clock.h"
 

@@ -1,11 +1,11 @@
 #include "match/question/outcome_calculator.h"
 
 #include "frame/kit/theme.h"
-#include "frame/string_constants.h"
 #include "match/game_controller.h"
 #include "match/match_context.h"
 #include "match/question/answer_clock.h"
 #include "match/question/coverage_question.h"
+#include "match/rules/reward_ids.h"
 
 namespace tevra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/string_constants.h"
+#include "match/rules/reward_ids.h"
 #include "match/rules/series.h"
 
 namespace tevra {

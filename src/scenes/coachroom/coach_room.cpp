@@ -4,7 +4,8 @@
 #include "coachroom/video_files.h"
 #include "frame/data_registry.h"
 #include "frame/scene_loader.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
+#include "frame/template_paths.h"
 #include "scenes/coachroom/parts.h"
 
 namespace tevra {

@@ -1,7 +1,7 @@
 // Two scenes for developers, which try out the encrypted cache and the video player.
 #include "coachroom/trials/encrypted_cache.h"
 #include "coachroom/trials/plain_player.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
 #include "scenes/coachroom/parts.h"
 
 namespace tevra {

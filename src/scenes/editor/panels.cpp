@@ -1,5 +1,5 @@
 #include "editor/playbook/list_items.h"
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "scenes/editor/parts.h"
 
 namespace tevra {

@@ -2,7 +2,7 @@
 
 #include "frame/data_registry.h"
 #include "frame/save_manager.h"
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "match/match_clocks.h"
 #include "match/play_caller.h"
 #include "match/question/answer_clock.h"

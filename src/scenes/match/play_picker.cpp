@@ -1,5 +1,5 @@
-#include "frame/string_constants.h"
 #include "match/calling/play_item.h"
+#include "match/calling/play_labels.h"
 #include "match/match_context.h"
 #include "match/play_caller.h"
 #include "scenes/match/screens.h"

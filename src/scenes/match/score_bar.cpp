@@ -1,4 +1,4 @@
-#include "frame/string_constants.h"
+#include "match/play_clock_triggers.h"
 #include "scenes/match/screens.h"
 
 namespace tevra {

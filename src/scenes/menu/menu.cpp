@@ -4,7 +4,7 @@
 #include "frame/data_registry.h"
 #include "frame/save_manager.h"
 #include "frame/scene_loader.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_canvas.h"
 #include "frontend/menu_windows.h"

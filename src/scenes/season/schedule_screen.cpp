@@ -1,5 +1,5 @@
 // The user's weeks.
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "scenes/season/screens.h"
 #include "season/screens/season_rows.h"
 #include "season/screens/season_schedule_screen.h"

@@ -1,5 +1,5 @@
 // The standings by division. The play-offs take their place on the same screen.
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "frontend/loading_screen.h"
 #include "scenes/season/screens.h"
 #include "season/screens/season_rows.h"

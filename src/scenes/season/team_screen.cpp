@@ -1,5 +1,5 @@
 // The choice of the user's team.
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "scenes/season/screens.h"
 #include "season/screens/select_team_screen.h"
 

@@ -7,7 +7,7 @@
 #include "editor/trials/stadium_parade.h"
 #include "field/looks/figure.h"
 #include "frame/kit.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
 #include "frontend/main_canvas.h"
 #include "platform/net/network.h"
 #include "platform/render/camera.h"

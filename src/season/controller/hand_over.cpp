@@ -2,7 +2,7 @@
 // beside it names the season's week or stage, for as long as that game has no result.
 #include "frame/application_manager.h"
 #include "frame/final_game_flag.h"
-#include "frame/string_constants.h"
+#include "frame/settings_keys.h"
 #include "platform/storage/settings_store.h"
 #include "season/screens/menu_calls.h"
 #include "season/screens/season_rows.h"

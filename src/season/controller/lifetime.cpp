@@ -1,7 +1,7 @@
 // The controller's creation, its league, and forgetting a season.
 #include "frame/application_manager.h"
 #include "frame/data_registry.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
 #include "season/screens/menu_calls.h"
 #include "season/screens/season_mode_screen.h"
 #include "season/season_mode_manager.h"

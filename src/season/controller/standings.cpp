@@ -1,7 +1,7 @@
 // Drawing the standings.
 #include <algorithm>
 
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "frontend/ui_manager.h"
 #include "season/screens/season_rows.h"
 #include "season/season_mode_manager.h"

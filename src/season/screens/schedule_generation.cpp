@@ -1,5 +1,5 @@
 // The schedule screen's rows, for a new season and for a saved one.
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "season/screens/menu_calls.h"
 #include "season/screens/season_rows.h"
 #include "season/screens/season_schedule_screen.h"

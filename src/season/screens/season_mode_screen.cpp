@@ -2,12 +2,14 @@
 
 #include "frame/game_modes.h"
 #include "frame/scene_loader.h"
-#include "frame/string_constants.h"
+#include "frame/scene_names.h"
+#include "frame/settings_keys.h"
 #include "frontend/instruction_screen.h"
 #include "frontend/main_canvas.h"
 #include "frontend/tutorial.h"
 #include "platform/storage/settings_store.h"
 #include "season/screens/menu_calls.h"
+#include "season/screens/mode_texts.h"
 #include "season/screens/select_team_screen.h"
 #include "season/season_mode_manager.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/game_modes.h"
-#include "frame/string_constants.h"
+#include "frame/template_paths.h"
 #include "frontend/main_canvas.h"
 #include "season/screens/menu_calls.h"
 #include "season/screens/season_rows.h"
