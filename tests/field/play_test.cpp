@@ -80,6 +80,25 @@ TEST_F(PlayTest, APassIntoTheEndZoneScoresOnlyOnceItIsCaught) {
   EXPECT_EQ(&Ball::_instance->Carrier->object(), AMovementAI::_instance->BallRecevier.Get());
 }
 
+TEST_F(PlayTest, APassIsTracedAsItReachesTheCatchersHands) {
+  constexpr char kTrace[] = "Ball Entered!!!";
+  for (const EventState outcome : {Complete, Intercept}) {
+    RunToAnswer(outcome);
+    const LogCapture log;
+    std::optional<float> from_hands;
+    stage->watch = [&] {
+      if (from_hands || !GameController::HasBallThrown || !log.Contains(kTrace)) return;
+      const Object& hands = *AMovementAI::_instance->Catcher().Child(0).FindBelow("CatchPos");
+      from_hands = Distance(Ball::_instance->object().Position(), hands.Position());
+    };
+    stage->RunToEnd();
+    stage->watch = nullptr;
+    ASSERT_TRUE(from_hands) << NameOf(outcome);
+    // The sphere and the ball only just touch on the frame that it comes in.
+    EXPECT_LT(*from_hands, 0.6f) << NameOf(outcome);
+  }
+}
+
 TEST_F(PlayTest, APlayThatWillNotEndIsWhistledDeadAndCounted) {
   RunToAnswer(Fumble);
   for (Object* defender : Match().DefencePlayerParent->Children()) defender->SetActive(false);

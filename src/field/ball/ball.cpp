@@ -84,6 +84,8 @@ void Ball::ShootBall() {
   ChooseCatch(catcher.MyChild->LocalAngles().y);
   Object& hands = *catcher.playerMovement_AI->PlayerCatchPos;
   hands.SetLocalPosition(StateMachineAIManager::ClipRow(*PreSelectedCatch).CatchData.Pos);
+  // Whatever the catch point carries, such as a sphere that notes the ball's arrival, now comes into play.
+  hands.SetActive(true);
   BallCatchCalled = BallCaught = false;
   tD = &ThrowDaBallPositive(projectileAngle, fakeGravity, hands);
   BallThrowed.Raise();

@@ -40,7 +40,10 @@ void Player::StopPlayer() {
 void Player::Update() {
   if (!DeveloperKeyHeld("Tab") || !Service<Input>().Pressed() || !Camera::Main()) return;
   const auto hit = RayCast(Camera::Main()->ScreenToRay(Service<Input>().Pointer()));
-  if (hit && hit->collider == Rig().box) Rig().object().SetActive(false);
+  // His hands' catch sphere is his too.
+  if (hit && (hit->collider == Rig().box ||
+              hit->collider == Rig().playerMovement_AI->PlayerCatchPos->Get<Collider>()))
+    Rig().object().SetActive(false);
 }
 
 }  // namespace tevra

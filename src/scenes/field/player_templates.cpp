@@ -1,3 +1,4 @@
+#include "field/ball/ball_triggers.h"
 #include "field/ball/snap_and_throw.h"
 #include "field/field_size.h"
 #include "field/layers.h"
@@ -13,6 +14,8 @@ namespace {
 const Vec3 kReachSize{1.4f, 1.8f, 2.55f};
 const Vec3 kReachCentre{0, 1.1f, 0};
 const Vec3 kBlockPoint{0, 0, 0.75f};
+// About the span of two hands held out for the ball.
+constexpr float kCatchReach = 0.35f;
 
 Agent& AddAgent(Object& model) {
   Agent& agent = model.Add<Agent>();
@@ -36,6 +39,13 @@ PlayerMovement_AI& AddBehaviour(Object& model) {
   behaviour.myBallParent = model.FindBelow("BallHold");
   behaviour.PlayerRightHand = model.FindBelow("RightHand");
   behaviour.PlayerCatchPos = model.CreateChild("CatchPos");
+  // A pass is aimed here, so the sphere traces the ball reaching his hands. It stays shut until a pass is
+  // thrown to him: twenty-two open spheres, each inside his own man's reach, slow the whole game by a third.
+  Object& hands = *behaviour.PlayerCatchPos;
+  hands.layer = kTriggerLayer;
+  hands.Add<Collider>(kCatchReach).is_trigger = true;
+  hands.Add<CatchScript>();
+  hands.SetActive(false);
   return behaviour;
 }
 
