@@ -19,12 +19,14 @@ constexpr char kFormType[] = "application/x-www-form-urlencoded";
 /// Anything longer is no message for a person.
 constexpr std::size_t kLongestMessage = 300;
 
-/// Whatever cannot be understood reads as a failure without a message.
+/// Whatever cannot be understood reads as a failure without a message. So does an error status, whatever its
+/// body says: a proxy's or a broken server's page may well claim a success. A refusal keeps its own message.
 template <class Reply>
-Reply ReadReply(const std::string& body) {
+Reply ReadReply(const Transfer& transfer) {
   try {
-    const auto reply = FromJson<Reply>(body);
-    return reply.success && !reply.IsComplete() ? Reply{} : reply;
+    const auto reply = FromJson<Reply>(transfer.Body());
+    const bool believed = reply.IsComplete() && !transfer.Failed();
+    return reply.success && !believed ? Reply{} : reply;
   } catch (const JsonError&) {
     return {};
   }
@@ -51,26 +53,26 @@ bool ServerManager::IsRegistered() {
   return Prefs().GetString(StringConstants::IsUserRegesterd, StringConstants::NO) == kRegistered;
 }
 
-Routine ServerManager::ProcessRequest(std::string apiUrl, FieldMap form, Told onComplete) {
+Routine ServerManager::ProcessRequest(std::string apiUrl, FieldMap form, Answered onComplete) {
   return ProcessDataRequest({std::move(apiUrl), std::move(form), {{"Content-Type", kFormType}}},
                             std::move(onComplete));
 }
 
-Routine ServerManager::ProcessDataRequest(HttpRequest apiHitter, Told onComplete) {
+Routine ServerManager::ProcessDataRequest(HttpRequest apiHitter, Answered onComplete) {
   LogInfo("ProcessRequest is called!");
   apiHitter.confidential = true;
   Transfer transfer(apiHitter);
   do {
     co_await NextFrame();
   } while (!transfer.IsDone());
-  if (transfer.Status() == 0) LogWarning("No reply from {}: {}", apiHitter.url, transfer.Error());
-  onComplete(transfer.Body());
+  if (transfer.Failed()) LogWarning("{} failed: {}", apiHitter.url, transfer.Error());
+  onComplete(transfer);
 }
 
 void ServerManager::Authenticate(FieldMap auth_params, Done onSuccess, Told onFailure) {
   Start(ProcessRequest(ServerAddress(ApiUrl::LOGIN_URL), std::move(auth_params),
-                       [=, this](const std::string& body) {
-                         const auto reply = ReadReply<APIResponseParser::LoginResult>(body);
+                       [=, this](const Transfer& answer) {
+                         const auto reply = ReadReply<APIResponseParser::LoginResult>(answer);
                          if (!reply.success) return onFailure(FailureMessage(reply));
                          AdoptLogin(reply);
                          onSuccess();
@@ -115,8 +117,8 @@ void ServerManager::LoginRegisteredUser(Done onSuccess, Told onFailure) {
 void ServerManager::LoadDataFromServer(Done onSuccess, Told onFailure, bool FromInsideOfGame) {
   const HttpRequest request{.url = ServerAddress(ApiUrl::SaveDataUrl),
                             .headers = {{"Authorization", PlayerData.Token}}};
-  Start(ProcessDataRequest(request, [=, this](const std::string& body) {
-    const auto reply = ReadReply<SaveDataObject>(body);
+  Start(ProcessDataRequest(request, [=, this](const Transfer& answer) {
+    const auto reply = ReadReply<SaveDataObject>(answer);
     if (!reply.success) {
       onFailure(FailureMessage(reply));
       LogError("Data load failed");
@@ -157,8 +159,8 @@ void ServerManager::SaveData(Done onSuccess, Told onFailure) {
   const HttpRequest request{.url = ServerAddress(ApiUrl::SaveDataUrl),
                             .form = FieldMap{{"game_state", ToJson(PlayerData)}},
                             .headers = {{"Content-Type", kFormType}, {"Authorization", PlayerData.Token}}};
-  Start(ProcessDataRequest(request, [=](const std::string& body) {
-    const auto reply = ReadReply<SaveDataObject>(body);
+  Start(ProcessDataRequest(request, [=](const Transfer& answer) {
+    const auto reply = ReadReply<SaveDataObject>(answer);
     LogError("{}", reply.success ? "Data Saved Successfully" : "Data Saved failed");
     reply.success ? onSuccess() : onFailure(FailureMessage(reply));
   }));
@@ -177,8 +179,8 @@ void ServerManager::SignUp(FieldMap auth_params, Done onSuccess, Told onFailure)
   const std::string username =
       std::map(auth_params.begin(), auth_params.end()).at(NameOf(API_Enums::signup_params::username));
   Start(ProcessRequest(ServerAddress(ApiUrl::SIGNUP_URL), std::move(auth_params),
-                       [=, this](const std::string& body) {
-                         const auto reply = ReadReply<APIResponseParser::SignupResult>(body);
+                       [=, this](const Transfer& answer) {
+                         const auto reply = ReadReply<APIResponseParser::SignupResult>(answer);
                          if (!reply.success) return onFailure(FailureMessage(reply));
                          GetUserData(username, [&](const std::string&) { onSuccess(); });
                        }));
@@ -191,8 +193,8 @@ void ServerManager::GetUserData(const std::string& UserId, const Told& onSuccess
 
 void ServerManager::ForgotPassword(FieldMap auth_params, Told onSuccess, Told onFailure) {
   Start(ProcessRequest(
-      ServerAddress(ApiUrl::FORGOT_PASSWORD), std::move(auth_params), [=](const std::string& body) {
-        const auto reply = ReadReply<APIResponseParser::forgetPassResult>(body);
+      ServerAddress(ApiUrl::FORGOT_PASSWORD), std::move(auth_params), [=](const Transfer& answer) {
+        const auto reply = ReadReply<APIResponseParser::forgetPassResult>(answer);
         reply.success ? onSuccess(reply.message.value_or("")) : onFailure(FailureMessage(reply));
       }));
 }

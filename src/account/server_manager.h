@@ -56,9 +56,10 @@ class ServerManager : public Singleton<ServerManager> {
   std::unique_ptr<IPlayerProfile> UserProfile;
 
  private:
-  /// `onComplete` gets the reply's body, which is empty without a connection.
-  Routine ProcessRequest(std::string apiUrl, FieldMap form, Told onComplete);
-  Routine ProcessDataRequest(HttpRequest apiHitter, Told onComplete);
+  /// `onComplete` gets the finished transfer, failed or not.
+  using Answered = std::function<void(const Transfer&)>;
+  Routine ProcessRequest(std::string apiUrl, FieldMap form, Answered onComplete);
+  Routine ProcessDataRequest(HttpRequest apiHitter, Answered onComplete);
   Routine ProcessGuestLogin(std::string UserName, Done onSuccess, Told onFailure);
   Routine ProcessGuestSavingData(Done onSuccess, Told onFailure);
 

@@ -100,23 +100,31 @@ TEST_F(ClientTest, NoDamagedReplyPassesForASuccessOrShowsItsBytes) {
        [](Done done, Told told) { Client().SaveData(done, told); }},
   };
   for (const Operation& operation : operations) {
+    const auto outcome_of = [&](const FakeServer::Reply& reply) {
+      server.Answer({reply});
+      std::optional<std::string> outcome;
+      operation.start([&] { outcome = kSuccess; }, [&](const std::string& message) { outcome = message; });
+      for (; !outcome; usleep(200)) Frames(1);
+      EXPECT_EQ(server.Requests().back().path, operation.path);
+      return *outcome;
+    };
     std::vector<Damage> damages = DamagesOf(operation.sound);
     damages.push_back({"a message too long to show", long_message});
     damages.push_back({"a text for the verdict", R"({"success": "true", "data": {}})"});
     damages.push_back({"a page", "<html>Sign in to this network</html>"});
     for (const Damage& damage : damages) {
       SCOPED_TRACE(fmt::format("{}: {}", operation.path, damage.what));
-      server.Answer({{damage.bytes}});
-      std::optional<std::string> outcome;
-      operation.start([&] { outcome = kSuccess; }, [&](const std::string& message) { outcome = message; });
-      for (; !outcome; usleep(200)) Frames(1);
-
+      const std::string outcome = outcome_of({damage.bytes});
       const nlohmann::json reply = nlohmann::json::parse(damage.bytes, nullptr, false);
       const bool says_success = reply.is_object() && reply.value("success", nlohmann::json()) == true;
-      EXPECT_TRUE(says_success || *outcome != kSuccess);
-      EXPECT_LE(outcome->size(), 300u);
-      EXPECT_EQ(outcome->find("html"), std::string::npos);
-      EXPECT_EQ(server.Requests().back().path, operation.path);
+      EXPECT_TRUE(says_success || outcome != kSuccess);
+      EXPECT_LE(outcome.size(), 300u);
+      EXPECT_EQ(outcome.find("html"), std::string::npos);
+    }
+    // A success in the body of an error is no success, and its words are no reason to show.
+    for (const int status : {400, 401, 404, 500, 503}) {
+      SCOPED_TRACE(fmt::format("{}: {}", operation.path, status));
+      EXPECT_EQ(outcome_of({operation.sound, status}), ServerManager::kUnreachable);
     }
   }
 }
