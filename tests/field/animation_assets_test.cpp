@@ -209,6 +209,31 @@ TEST_F(AnimationAssets, ACarrierTackledFromEitherSideFallsAwayAndGetsUpFromWhere
   }
 }
 
+// The tackler's side of the same: from the carrier's left he ends up where the mirror image of a tackle from
+// the right would leave him, and turned the other way.
+TEST_F(AnimationAssets, ATacklerFromEitherSideGetsUpAsTheMirrorImageOfTheOther) {
+  std::map<int, std::pair<Vec3, float>> ended;  // where he stands and his turn, by bearing
+  for (const int bearing : {70, 80, 90, 270, 280, 290}) {
+    SCOPED_TRACE(bearing);
+    Animator& tackler = Figure(kPlayer);
+    tackler.SetFloat("WhichTackle", static_cast<float>(TackleFrom(static_cast<float>(bearing)).tackle));
+    tackler.SetTrigger("Tackle");
+    Frames(1);
+    for (int frame = 0; frame < 600 && tackler.StateName() != "Move"; ++frame) Frames(1);
+    ASSERT_EQ(tackler.StateName(), "Move");
+    ended[bearing] = {tackler.object().Position(), DeltaAngle(0, tackler.object().Yaw())};
+  }
+  for (const int bearing : {70, 80, 90}) {
+    SCOPED_TRACE(bearing);
+    const auto& [right, right_turn] = ended[bearing];
+    const auto& [left, left_turn] = ended[360 - bearing];
+    EXPECT_GT(std::abs(right_turn), 45);
+    EXPECT_NEAR(left_turn, -right_turn, 1);
+    EXPECT_NEAR(left.x, -right.x, 0.05f);
+    EXPECT_NEAR(left.z, right.z, 0.05f);
+  }
+}
+
 TEST_F(AnimationAssets, TheHelmetCameraFindsTheHeadOfEveryBuild) {
   for (const BodyType build : {BodyType::FatBodyType, BodyType::MediumBodyType, BodyType::ThinBodyType}) {
     Object* node = &Figure(kQuarterback, build).object();

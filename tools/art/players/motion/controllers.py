@@ -15,10 +15,12 @@ _TACKLES = {1: ("Dive", "Stumble"), 2: ("Dive", "Stumble"), 3: ("Sack", "Sacked"
 _GET_UPS = {0: "GetUpFaceDown", 1: "GetUpFaceDown", 2: "GetUpSide", 3: "GetUpFaceUp"}  # by "GetUpFloat"
 # A fall to one side ends lying on it, so it gets up from there, whatever a later tackler has set "GetUpFloat" to.
 _SIDE_GET_UPS = {"TackledRight": "GetUpSide", "TackledLeft": "GetUpRightSide"}
+# The tackle from the left is the mirror image of the one from the right, and so is the tackler's turn after it.
+_TACKLER_GET_UPS = {"TackleLeft": "GetUpAndTurnLeft"}
 _TACKLED = [pair[1] for number, pair in _TACKLES.items() if number > 3]
 _TACKLING = ["Dive"] + [pair[0] for number, pair in _TACKLES.items() if number > 3]
 _GROUNDED = [*_TACKLING, *_TACKLED, "Sack", "Sacked", "GetUpAfterSack", "CelebrateSack", "GetUpFaceDown", "GetUpSide",
-             "GetUpRightSide", "GetUpFaceUp", "GetUpAndTurn"]
+             "GetUpRightSide", "GetUpFaceUp", "GetUpAndTurn", "GetUpAndTurnLeft"]
 _CENTRE_STANCES = (3, 7, 8, 9)
 _THREE_POINT, _UNDER_CENTRE = 5, 6
 
@@ -86,9 +88,11 @@ def _contact():
     transitions += [_after(falls, clip, 0.25, GetUpFloat=number) for number, clip in _GET_UPS.items()]
     get_ups = dict.fromkeys([*_GET_UPS.values(), *_SIDE_GET_UPS.values()])
     return transitions + [
-        _after(_TACKLING, "GetUpAndTurn"), _after(["Sacked"], "GetUpFaceUp"), _after(["Sack"], "GetUpAfterSack"),
+        _after([clip for clip in _TACKLING if clip not in _TACKLER_GET_UPS], "GetUpAndTurn"),
+        *[_after([tackle], clip) for tackle, clip in _TACKLER_GET_UPS.items()],
+        _after(["Sacked"], "GetUpFaceUp"), _after(["Sack"], "GetUpAfterSack"),
         _after(["GetUpAfterSack"], "CelebrateSack", 0.3), _after(get_ups, "Move"),
-        _after(["GetUpAndTurn"], "Move"), _after(["Stumble"], "Move", 0.15, 0.9)]
+        _after(["GetUpAndTurn", *_TACKLER_GET_UPS.values()], "Move"), _after(["Stumble"], "Move", 0.15, 0.9)]
 
 
 def _named_clips(transitions, busy, left_out):

@@ -169,6 +169,7 @@ def clips():
     tackles = {"TackleFront": _tackle(0.8), "TackleHigh": _tackle(1), "TackleLow": _tackle(0),
                "TackleLeft": _tackle(0.6, 1), "TackleRight": _tackle(0.6, 1).mirrored()}
     sack, aside, side_up = _sack(), _thrown_aside(), _get_up({0: ON_SIDE, 0.1: ON_SIDE}, yaw=-90)
+    turn_away = _get_up_and_turn_away()
     # Either side's fall lands him on the side that he gets up from, away from the man who hit him.
     return {**{name: clip.raising(AnimationEnd=_TACKLE_ENDS) for name, clip in tackles.items()},
             "TackledFront": _thrown_back(_CARRYING, 0, 1.0), "TackledHigh": _thrown_forward(0),
@@ -176,5 +177,5 @@ def clips():
             "Dive": _dive(1.2), "Stumble": _stumble(),
             "Sack": sack.travel_in_hips(), **_after_sack(sack.channels["root"][-1]),
             "Sacked": _thrown_back(POCKET, 0.3, 1.2), "GetUpFaceDown": _get_up({0: FACE_DOWN}),
-            "GetUpAndTurn": _get_up_and_turn_away(), "GetUpFaceUp": _sit_up(),
+            "GetUpAndTurn": turn_away, "GetUpAndTurnLeft": turn_away.mirrored(), "GetUpFaceUp": _sit_up(),
             "GetUpSide": side_up, "GetUpRightSide": _other_way(side_up)}
