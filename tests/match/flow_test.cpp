@@ -39,6 +39,13 @@ TEST_F(MatchFlow, APlayMovesTheDownOnce) {
   EXPECT_EQ(Match().CurrentDriveString.size(), 2u);
 }
 
+TEST_F(MatchFlow, TheGameClockHasOneShapeBeforeAndAfterItRuns) {
+  // A quick game's quarter is under ten minutes, where a single digit would show.
+  Enter(GameModeEnum::QuickGame);
+  ReachPicker();
+  WaitFor("05:00", 2);
+}
+
 TEST_F(MatchFlow, AQuarterThatEndsDuringAPlayWaitsForIt) {
   ReachQuestion();
   RunOutQuarter();

@@ -26,7 +26,8 @@ void GameController::ShowFullGameClock() {
   clock_label_.Stop();
   Clocks().ChoosePeriodLength();
   const int seconds = Clocks().totalTimeInSeconds;
-  QuarterTimer->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+  // Two digits each, as the running clock shows them, so the label does not change shape on the first tick.
+  QuarterTimer->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 void GameController::StartQuarterTimerAfterEnd() {
