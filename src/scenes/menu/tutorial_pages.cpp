@@ -97,7 +97,7 @@ Widget<Image> AddTag(Object& control, std::string name, std::string words, bool 
   const Widget<Image> tag = AddStrip(control, Theme::kLightGold).Named(std::move(name)).Floating();
   below ? tag.At(kBottomLeft, kMiddleLeft, {Theme::kGap, 2})
         : tag.At(kTopLeft, kMiddleLeft, {Theme::kGap, -2});
-  tag.Row().Pad(Theme::kGap, Theme::kGapTiny);
+  tag.Row(Theme::kGapSmall).Pad(Theme::kGap, Theme::kGapTiny);
   AddOverline(tag, std::move(words)).Tint(Theme::kNight).FontSize(20);
   return tag;
 }
