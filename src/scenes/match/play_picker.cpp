@@ -33,7 +33,8 @@ void AddBookCard(Object& grid, GameController& match, PlayManger& caller, size_t
   cover->fit = Image::Fit::Cover;
   cover->radius = Theme::kControlRadius;
   match.teams_known.Subscribe(match, [cover, book] { cover->SetPicture(CoverOfBook(book)); });
-  const auto words = AddColumn(tile, Theme::kGapTiny).Grow().Align(kCentre);
+  // A margin of its own on the right, where a long title would otherwise run to the edge of the card.
+  const auto words = AddColumn(tile, Theme::kGapTiny).Grow().Align(kCentre).Pad(0, 0, Theme::kGap, 0);
   AddTitle(words, card.title).FontSize(52);
   AddCaption(words, card.caption).FontSize(20).Tint(Theme::kLightGold).Wrap();
 }
