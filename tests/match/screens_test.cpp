@@ -56,6 +56,7 @@ TEST_F(MatchScreens, FourthDownAndTheBreaks) {
   Check("punt");
   Continue();
   Check("opponent_drive");
+  EXPECT_EQ(Match().CurrentDownText->text + " & " + Match().YardsToGo->text, "1st & 10");
 
   LeaveSeconds(0);
   Clocks().ResumeTime();

@@ -15,6 +15,8 @@ void GameController::ChangePossession() {
   AI_CurrentYardLine = -CurrentYardLine;
   AI_YardvalOnFirstDown = AI_YardsValueToBeCovered = 0;
   AI_CurrentDown = 1;
+  // The opponent's series starts as any other does; the score bar would otherwise read "1st & 0".
+  AI_YardsToGoVal = kYardsToGain;
   isAiTouchDown = isAiNeedToSkip = false;
   CurrentDriveString_AI.clear();
   SetAiValToScoreBar(PlayerTeamScore, AI_TeamScore, AI_CurrentYardLine, AI_CurrentDown, CurrentQuarter,
