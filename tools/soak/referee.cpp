@@ -54,6 +54,9 @@ void Referee::Watch() {
     const int quarters = match.CurrentQuarter - before_.quarter;
     Require(quarters == 0 || quarters == 1, "quarters follow one another");
     if (IsOver(match) && !before_.over) ++tally_.matches;
+    // While the opponent has the ball the user's last series is over. The next one may score before its first
+    // snap, as a field goal in the last seconds of a half does.
+    if (match.IsAiPlaying) play_has_scored_ = false;
   }
   before_ = {match.PlayerTeamScore, match.AI_TeamScore, match.CurrentQuarter,
              match.BallSnapped,     match.Iskicking,    IsOver(match)};

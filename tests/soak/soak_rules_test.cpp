@@ -1,0 +1,64 @@
+// The soak's own judgement: what its players avoid and what its referee calls a fault.
+#include "match/match_test.h"
+#include "soak/referee.h"
+
+namespace tevra {
+namespace {
+
+struct WatchEachFrame : EngineService {
+  void EndFrame() override { referee->Watch(); }
+  Referee* referee = nullptr;
+};
+
+class SoakRules : public MatchTest {
+ protected:
+  void Watch() { Service<WatchEachFrame>().referee = &referee; }
+  void OpenPause() {
+    Tap("Pause");
+    Step(1);
+  }
+
+  Tally tally;
+  Referee referee{tally};
+};
+
+TEST_F(SoakRules, ASeriesAfterTheOpponentsDriveMayScoreBeforeItsFirstSnap) {
+  KickOff();
+  Match().CurrentQuarter = 2;
+  Watch();
+  ScoreTouchdown();
+  MatchPlayer(*game, Habits::Well()).PlayUntil([] { return CanTap("3 Step"); });
+  ASSERT_EQ(Match().CurrentQuarter, 2);
+  ASSERT_TRUE(referee.fault().empty()) << referee.fault();
+
+  // The last seconds of the half: a field goal from the spot, which is always good from there.
+  Situate(1, 10, 0);
+  LeaveSeconds(25);
+  const int score = Match().PlayerTeamScore;
+  Tap("Timeout");
+  Continue();
+  Tap("FieldGoalYes");
+  WaitUntil([&] { return Match().PlayerTeamScore > score; }, 20, "the field goal");
+  EXPECT_EQ(Match().PlayerTeamScore, score + 3);
+  EXPECT_EQ(referee.fault(), "");
+}
+
+TEST_F(SoakRules, TheSameSeriesScoresOnlyOnce) {
+  KickOff();
+  Match().CurrentQuarter = 2;
+  Watch();
+  ScoreTouchdown();
+  Continue();
+  WaitFor("Field Goal attempt good", 30);
+  ASSERT_TRUE(referee.fault().empty()) << referee.fault();
+
+  // The extra point is in; a field goal now, before any snap, would be the same series scoring again.
+  Match().GoalChances = Match().Iskicking = true;
+  Step(0.1);
+  Match().PlayerTeamScore += 3;
+  Step(0.1);
+  EXPECT_THAT(referee.fault(), testing::HasSubstr("a series scores once"));
+}
+
+}  // namespace
+}  // namespace tevra
