@@ -1,6 +1,7 @@
 // The soak's own judgement: what its players avoid and what its referee calls a fault.
 #include "match/match_test.h"
 #include "soak/referee.h"
+#include "soak/visitor.h"
 
 namespace tevra {
 namespace {
@@ -21,6 +22,23 @@ class SoakRules : public MatchTest {
   Tally tally;
   Referee referee{tally};
 };
+
+TEST_F(SoakRules, EveryWayOutOfTheMatchIsSeenAsLeavingIt) {
+  KickOff();
+  EXPECT_FALSE(IsAskedToLeaveTheMatch());
+  for (const char* way_out : {"Save", "Exit to menu", "Quit"}) {
+    OpenPause();
+    Tap(way_out);
+    Step(0.5);
+    EXPECT_TRUE(IsAskedToLeaveTheMatch()) << way_out;
+    Tap("No");
+    Step(0.5);
+    EXPECT_FALSE(IsAskedToLeaveTheMatch()) << way_out;
+    Tap("Resume");
+    Step(1);
+  }
+  EXPECT_TRUE(CanTap("3 Step"));
+}
 
 TEST_F(SoakRules, ASeriesAfterTheOpponentsDriveMayScoreBeforeItsFirstSnap) {
   KickOff();

@@ -16,6 +16,8 @@ constexpr int kQuickGameEvery = 7;
 /// Prime to the tempers, so that each kind of player has his share of accounts.
 constexpr int kAccountEvery = 4;
 constexpr char kPassword[] = "Spiral-42x";
+/// The title of the dialog that confirms a save and exit, a return to the menu or quitting.
+constexpr std::string_view kLeaveTheMatch = "Leave the match";
 /// By the wall clock: the server checks passwords slowly on purpose.
 constexpr double kServerPatience = 30;
 
@@ -48,12 +50,12 @@ std::optional<SeenControl> Find(std::string_view control) {
   return found;
 }
 
-bool IsAskedToGiveUp() {
-  return std::ranges::any_of(
-      LookAtScreen().texts, [](const SeenText& seen) { return seen.text.find("\nquit ") != seen.text.npos; });
-}
-
 }  // namespace
+
+bool IsAskedToLeaveTheMatch() {
+  return std::ranges::any_of(LookAtScreen().texts,
+                             [](const SeenText& seen) { return seen.text == kLeaveTheMatch; });
+}
 
 Visitor::Visitor(const Trial& trial, const std::filesystem::path& data_dir, const std::string& scene)
     : trial_(trial),
@@ -146,9 +148,9 @@ void Visitor::PlayThrough() {
 void Visitor::ActInMatch() {
   if (OneIn(kActionsBetweenSaves)) return SaveNow();
   if (trial_.seed % kTempers == kWild) {
-    // He stops short of giving the match up, or none of his would reach its end.
+    // He stops short of leaving the match, or none of his would reach its end.
     for (int left = OneIn(4) ? random_.Int(0, kLongestBurst) : 0; left > 0; --left) {
-      if (!GameController::Instance || IsAskedToGiveUp()) break;
+      if (!GameController::Instance || IsAskedToLeaveTheMatch()) break;
       ActWildly();
     }
     if (!GameController::Instance || Tap("No") || Tap("Stay")) return;

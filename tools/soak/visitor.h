@@ -5,6 +5,10 @@
 
 namespace tevra {
 
+/// Whether the match asks whether to save and leave, to give up for the menu or to quit. A visitor who says
+/// yes by chance ends up on the menu, where he starts another match from the beginning.
+bool IsAskedToLeaveTheMatch();
+
 /// A seeded person with the game in his hands, under a referee's eyes. Everything throws on a fault.
 class Visitor {
  public:
