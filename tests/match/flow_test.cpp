@@ -161,6 +161,18 @@ TEST_F(MatchFlow, AKickOfferThatATimeoutOrABreakTakesAwayIsMadeAgain) {
   }
 }
 
+TEST_F(MatchFlow, APuntThatComesDownOnTheGoalLineIsATouchback) {
+  Situate(3, 10, 10);
+  RunPlay(Incomplete);
+  Continue();
+  Tap("PuntYes");
+  Match().RandomPuntYardVal = 40;
+  WaitForReport();
+  Continue();
+  // Left on his own goal line, a drive that goes nowhere would hand the user the ball in the end zone.
+  EXPECT_EQ(Match().AI_CurrentYardLine, -30);
+}
+
 TEST_F(MatchFlow, ATouchdownLeadsToTheExtraPointAndTheKickOff) {
   Situate(4, 10, 0);
   ScoreTouchdown();

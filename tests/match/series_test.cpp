@@ -35,7 +35,9 @@ TEST(Series, KeepsTheBallOnTheField) {
   EXPECT_EQ(AfterDelayOfGame(-45, 5), -45);
   EXPECT_EQ(OutOfOwnEndZone(-49), -49);
   EXPECT_EQ(OutOfOwnEndZone(-50), -48);
-  EXPECT_EQ(AfterPunt(10, 40), 50);
+  // A punt that comes down on the goal line or beyond it is a touchback; the opponent's 1 is still his.
+  EXPECT_EQ(AfterPunt(9, 40), 49);
+  EXPECT_EQ(AfterPunt(10, 40), 30);
   EXPECT_EQ(AfterPunt(20, 40), 30);
   EXPECT_EQ(HashMarkFor(5), BallHashPos::MIDDLE);
   EXPECT_EQ(HashMarkFor(6.87f), BallHashPos::RIGHTHASHMARK);

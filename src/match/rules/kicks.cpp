@@ -25,7 +25,8 @@ int FieldGoalChance(int yard_line, int quarter, double seconds_left) {
 
 int AfterPunt(int yard_line, int length) {
   const int landing = yard_line + length;
-  return landing > kGoalLine ? kTouchbackYardLine : OutOfOwnEndZone(landing);
+  // The goal line belongs to the end zone: a punt that comes down on it is a touchback too.
+  return landing >= kGoalLine ? kTouchbackYardLine : OutOfOwnEndZone(landing);
 }
 
 }  // namespace tevra
