@@ -107,6 +107,29 @@ TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
   EXPECT_EQ(Match().CurrentDown, 2);
 }
 
+TEST_F(MatchFlow, ThePauseMenuOnItsWayOutOffersNoWayToLeave) {
+  // Between plays and during one: a prompt raised as the drawer slides away would outlive it, or vanish
+  // under the finger, and the match would run on behind it.
+  for (const bool during_play : {false, true}) {
+    if (during_play) LineUp();
+    for (const char* way_out : {"Save", "Exit to menu", "Quit"}) {
+      Tap("Pause");
+      Step(1);
+      Tap("Resume");
+      const std::optional<SeenControl> button = FindControl(way_out);
+      ASSERT_TRUE(button && button->enabled) << way_out;
+      game->Tap(button->rect.Centre());
+      Step(0.05);
+      EXPECT_FALSE(Sees("Leave the match")) << way_out << (during_play ? " during a play" : "");
+      if (CanTap("No")) game->Tap(FindControl("No")->rect.Centre());
+      Step(1);
+    }
+  }
+  WaitFor("Swipe up");
+  SwipeUp();
+  WaitFor("What is the Coverage ?");
+}
+
 TEST_F(MatchFlow, DelayOfGameCostsFiveYardsAndTheSnap) {
   LineUp();
   WaitFor("Delay Of Game", 40);

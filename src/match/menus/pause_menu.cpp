@@ -90,6 +90,9 @@ void PauseMenuScript::Update() {
 }
 
 void PauseMenuScript::Confirm(const char* message, std::function<bool()> on_yes) {
+  // A drawer on its way out still shows its buttons for a moment. A question asked then would outlive it, or
+  // go with the screen behind it under the finger, while the match runs on.
+  if (!IsPauseOpen) return;
   popup_message->text = message;
   PopupGO->SetActive(true);
   ForYesButton = std::move(on_yes);
