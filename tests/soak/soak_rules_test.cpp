@@ -25,12 +25,13 @@ class SoakRules : public MatchTest {
 
 TEST_F(SoakRules, EveryWayOutOfTheMatchIsSeenAsLeavingIt) {
   KickOff();
-  EXPECT_FALSE(IsAskedToLeaveTheMatch());
+  EXPECT_FALSE(IsAskedToLeaveTheMatch() || IsAskedToSaveTheMatch());
   for (const char* way_out : {"Save", "Exit to menu", "Quit"}) {
     OpenPause();
     Tap(way_out);
     Step(0.5);
     EXPECT_TRUE(IsAskedToLeaveTheMatch()) << way_out;
+    EXPECT_EQ(IsAskedToSaveTheMatch(), std::string_view(way_out) == "Save") << way_out;
     Tap("No");
     Step(0.5);
     EXPECT_FALSE(IsAskedToLeaveTheMatch()) << way_out;

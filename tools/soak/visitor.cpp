@@ -18,6 +18,8 @@ constexpr int kAccountEvery = 4;
 constexpr char kPassword[] = "Spiral-42x";
 /// The title of the dialog that confirms a save and exit, a return to the menu or quitting.
 constexpr std::string_view kLeaveTheMatch = "Leave the match";
+/// What sets the save apart among those dialogs.
+constexpr std::string_view kSaveAndLeave = "Save and\n";
 /// By the wall clock: the server checks passwords slowly on purpose.
 constexpr double kServerPatience = 30;
 
@@ -55,6 +57,12 @@ std::optional<SeenControl> Find(std::string_view control) {
 bool IsAskedToLeaveTheMatch() {
   return std::ranges::any_of(LookAtScreen().texts,
                              [](const SeenText& seen) { return seen.text == kLeaveTheMatch; });
+}
+
+bool IsAskedToSaveTheMatch() {
+  return IsAskedToLeaveTheMatch() && std::ranges::any_of(LookAtScreen().texts, [](const SeenText& seen) {
+           return seen.text.find(kSaveAndLeave) != seen.text.npos;
+         });
 }
 
 Visitor::Visitor(const Trial& trial, const std::filesystem::path& data_dir, const std::string& scene)
@@ -148,11 +156,13 @@ void Visitor::PlayThrough() {
 void Visitor::ActInMatch() {
   if (OneIn(kActionsBetweenSaves)) return SaveNow();
   if (trial_.seed % kTempers == kWild) {
-    // He stops short of leaving the match, or none of his would reach its end.
+    // He stops short of giving the match up, or none of his would reach its end. A save that he stumbles
+    // into he sees through, and then he comes back to the match rather than start another.
     for (int left = OneIn(4) ? random_.Int(0, kLongestBurst) : 0; left > 0; --left) {
       if (!GameController::Instance || IsAskedToLeaveTheMatch()) break;
       ActWildly();
     }
+    if (GameController::Instance && IsAskedToSaveTheMatch() && Find("Yes")) return ConfirmSave();
     if (!GameController::Instance || Tap("No") || Tap("Stay")) return;
   }
   try {
@@ -166,8 +176,11 @@ void Visitor::ActInMatch() {
 void Visitor::SaveNow() {
   game_->Step(random_.Float(0, 1));
   if (!Tap("Pause") || !Tap("Save") || !Find("Yes")) return;
-  Tap("Yes");
-  if (GameController::Instance) Fail("the match could not be saved");
+  ConfirmSave();
+}
+
+void Visitor::ConfirmSave() {
+  if (!Tap("Yes") || GameController::Instance) Fail("the match could not be saved");
   referee_.ExpectResume();
   Check();
   if (OneIn(2)) Restart();

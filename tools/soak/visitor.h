@@ -8,6 +8,8 @@ namespace tevra {
 /// Whether the match asks whether to save and leave, to give up for the menu or to quit. A visitor who says
 /// yes by chance ends up on the menu, where he starts another match from the beginning.
 bool IsAskedToLeaveTheMatch();
+/// Whether that dialog is the one that saves the match before leaving it.
+bool IsAskedToSaveTheMatch();
 
 /// A seeded person with the game in his hands, under a referee's eyes. Everything throws on a fault.
 class Visitor {
@@ -36,6 +38,8 @@ class Visitor {
 
   void ActInMatch();
   void SaveNow();
+  /// Answers Yes to saving, and expects the match to be resumed next.
+  void ConfirmSave();
 
   void ActInMenu();
   bool SignUp();
