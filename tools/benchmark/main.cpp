@@ -1,7 +1,10 @@
 // Plays the game with no display, and prints each performance budget beside what was measured.
 #include <fmt/format.h>
 
+#include <sched.h>
+
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "benchmark/measurements.h"
@@ -12,6 +15,8 @@ namespace tevra {
 namespace {
 
 constexpr int kMemoryMatches = 20;
+/// The budgets are set for a machine of this many cores.
+constexpr int kBudgetCores = 8;
 
 struct Budget {
   const char* what;
@@ -73,7 +78,29 @@ void PrintMemory(const std::vector<double>& after_match) {
            fmt::format("{:.0f} to {:.0f} MB on the menu, with short quarters", second, after_match.back()));
 }
 
+/// On a larger machine, keeps the benchmark and the software renderer's threads to the budgets' cores. Gives
+/// the number of cores in use.
+int KeepToBudgetCores() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+    return static_cast<int>(std::thread::hardware_concurrency());
+  cpu_set_t kept;
+  CPU_ZERO(&kept);
+  int count = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE && count < kBudgetCores; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) {
+      CPU_SET(cpu, &kept);
+      ++count;
+    }
+  }
+  if (sched_setaffinity(0, sizeof kept, &kept) != 0) return CPU_COUNT(&allowed);
+  // The renderer counts the machine's cores, not the ones it may use.
+  setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 0);
+  return count;
+}
+
 void RunBenchmark(const Options& options) {
+  const int cores = KeepToBudgetCores();
   // The sound library's own null output mixes as a device would, and is silent on any machine.
   setenv("ALSOFT_DRIVERS", "null", 1);
   const double load_before = LoadAverage();
@@ -85,10 +112,10 @@ void RunBenchmark(const Options& options) {
   PrintRow(kAssets, FolderMegabytes(platform::EngineConfig::DefaultAssetsDir()));
   fmt::print(
       "\nNot measured here: a clean build, and ./test once built (5 minutes each). Time those by hand.\n"
-      "Drawn at {}x{}. Load {:.1f} before and {:.1f} after, on {} cores.\n"
+      "Drawn at {}x{}. Load {:.1f} before and {:.1f} after, on {} of the machine's {} cores.\n"
       "Loading and frame rate are wall time, and suffer on a busy machine; the undrawn figures are thread "
       "time.\n",
-      options.size.x, options.size.y, load_before, LoadAverage(), std::thread::hardware_concurrency());
+      options.size.x, options.size.y, load_before, LoadAverage(), cores, std::thread::hardware_concurrency());
 }
 
 }  // namespace
