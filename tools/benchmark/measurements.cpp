@@ -17,9 +17,10 @@ using enum EnumData::typesOfView;
 constexpr int kShortQuarterSeconds = 20;
 constexpr double kSecondsBetweenSamples = 1.5;
 constexpr double kSecondsBetweenMemoryFrames = 30;
-/// After a match, memory is measured on the menu once it has been drawn this often.
-constexpr int kMenuFramesBeforeMeasuring = 5;
-constexpr double kSecondsBetweenMenuFrames = 0.6;
+/// After a match, memory is measured on the menu once it has been drawn this often: the software renderer
+/// lets go of what the match's last frames needed only over many frames after them.
+constexpr int kMenuFramesBeforeMeasuring = 60;
+constexpr double kSecondsBetweenMenuFrames = 0.1;
 constexpr size_t kTimedFrames = 60;
 
 bool TeamsAreOut() { return !Match().DefencePlayerParent->Children().empty(); }
