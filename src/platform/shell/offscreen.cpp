@@ -17,6 +17,20 @@ GlWindow OpenContext() {
   return OpenGlWindow("", {1, 1}, SDL_WINDOW_HIDDEN);
 }
 
+/// Deleted as the process ends, so that the driver lets go of all that it holds for the context and joins its
+/// threads before anything counts what is left. The window stays: with SDL's last GL window the driver would
+/// be unloaded, and what it keeps for itself would then seem lost.
+class OffscreenContext {
+ public:
+  OffscreenContext() : opened_(OpenContext()) {}
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+  ~OffscreenContext() { SDL_GL_DeleteContext(opened_.context); }
+
+ private:
+  GlWindow opened_;
+};
+
 /// Stands in for a window's framebuffer.
 struct OffscreenTarget : EngineService {
   TexturePtr picture = Texture::RenderTarget(ScreenSize());
@@ -25,7 +39,7 @@ struct OffscreenTarget : EngineService {
 }  // namespace
 
 DrawStats DrawOffscreen() {
-  [[maybe_unused]] static const GlWindow context = OpenContext();
+  [[maybe_unused]] static const OffscreenContext context;
   Texture& picture = *Service<OffscreenTarget>().picture;
   picture.Resize(ScreenSize());
   picture.BindAsTarget();

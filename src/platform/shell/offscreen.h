@@ -7,7 +7,7 @@
 namespace tevra::platform {
 
 /// Draws the engine's frame and waits until that is done. The first call makes a GL context, which is kept
-/// for the life of the process. Throws FatalError when there is no usable GL.
+/// until the process ends. Throws FatalError when there is no usable GL.
 DrawStats DrawOffscreen();
 
 /// What DrawOffscreen last drew.
