@@ -1,6 +1,7 @@
 // The soak's own judgement: what its players avoid and what its referee calls a fault.
 #include "match/match_test.h"
 #include "soak/referee.h"
+#include "soak/trial.h"
 #include "soak/visitor.h"
 
 namespace tevra {
@@ -77,6 +78,18 @@ TEST_F(SoakRules, TheSameSeriesScoresOnlyOnce) {
   Match().PlayerTeamScore += 3;
   Step(0.1);
   EXPECT_THAT(referee.fault(), testing::HasSubstr("a series scores once"));
+}
+
+// What keeps a long season from being taken for a hang: each match's end is told, the replayed one too.
+TEST(SoakTrial, TellsOfEachMatchThatEnds) {
+  const TempDir folder;
+  Trial trial{.kind = Trial::Kind::Match, .seed = 1, .quarter = 10};
+  int ended = 0;
+  trial.on_match_end = [&] { ++ended; };
+  const Tally tally = RunTrial(trial, folder.path());
+  EXPECT_EQ(tally.matches, 1);
+  EXPECT_EQ(tally.replays, 1);
+  EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 constexpr std::array kCountOptions{"--matches", "--seasons", "--tours"};
 constexpr std::array kCountHelp{"Single matches, played to their end", "Seasons, with every match played",
                                 "Runs of random input, from the menu, editor, coach room and match in turn"};
+/// For one match, or for a run of random input. A season under the sanitizers on a busy machine takes longer
+/// than that in all, so each match that ends starts the time again.
 constexpr unsigned kHangSeconds = 3600;
 
 struct Plan {
@@ -42,9 +44,11 @@ std::vector<Trial> TrialsOf(const Plan& plan) {
 [[noreturn]] void RunInChild(const Trial& trial, const fs::path& folder, Tally& result) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   alarm(kHangSeconds);
+  Trial watched = trial;
+  watched.on_match_end = [] { alarm(kHangSeconds); };
   int status = EXIT_SUCCESS;
   try {
-    result = RunTrial(trial, folder);
+    result = RunTrial(watched, folder);
   } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());
     status = EXIT_FAILURE;

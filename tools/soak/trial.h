@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "soak/referee.h"
 
@@ -17,6 +18,8 @@ struct Trial {
   /// The account and file server, and the certificate to trust. With no address the game plays offline.
   std::string server;
   std::string certificate;
+  /// Called as each match ends, so that a watchdog can give the next one its own time.
+  std::function<void()> on_match_end;
 };
 
 /// Plays the trial in an empty folder. Throws on the first fault.

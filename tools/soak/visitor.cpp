@@ -148,7 +148,10 @@ void Visitor::PlayThrough() {
     }
     if (draws && action % kActionsBetweenDraws == 0) game_->Draw();
     Check();
-    if (std::exchange(matches, tally_.matches) != tally_.matches) last_whistle = tally_.game_seconds;
+    if (std::exchange(matches, tally_.matches) != tally_.matches) {
+      last_whistle = tally_.game_seconds;
+      if (trial_.on_match_end) trial_.on_match_end();
+    }
     if (tally_.game_seconds - last_whistle > kLongestMatch) Fail("stuck: the match does not end");
   }
 }
