@@ -27,6 +27,8 @@ constexpr double kSettleSeconds = 0.8;
 constexpr double kLongestWithoutControl = 60;
 constexpr int kMostMenuActions = 100;
 constexpr double kLongestMatch = 4 * 3600;
+/// The longest schedule has eighteen weeks, and four rounds of play-offs follow it.
+constexpr int kMostSeasonMatches = 30;
 constexpr int kActionsBetweenSaves = 250;
 constexpr int kActionsBetweenDraws = 60;
 constexpr int kLongestBurst = 8;
@@ -153,6 +155,9 @@ void Visitor::PlayThrough() {
       if (trial_.on_match_end) trial_.on_match_end();
     }
     if (tally_.game_seconds - last_whistle > kLongestMatch) Fail("stuck: the match does not end");
+    // Each match's end gives the watchdog a new hour, so a season that never ends would be seen only here.
+    if (trial_.kind == Trial::Kind::Season && tally_.matches > kMostSeasonMatches)
+      Fail("stuck: the season does not end");
   }
 }
 
