@@ -1,19 +1,13 @@
 #pragma once
 
-#include <filesystem>
+#include "driver/temp_folder.h"
 
 namespace tevra {
 
-/// A fresh folder that is removed with everything in it.
-class TempDir {
+/// A fresh folder for one test, removed with everything in it.
+class TempDir : public TempFolder {
  public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempDir() : TempFolder("tevra-test") {}
 };
 
 }  // namespace tevra

@@ -1,7 +1,5 @@
 #include "benchmark/quick_games.h"
 
-#include <cstdlib>
-
 #include "benchmark/meters.h"
 #include "frame/game_modes.h"
 #include "frame/settings_keys.h"
@@ -26,18 +24,7 @@ EngineConfig OfflineConfig(Options options, const std::filesystem::path& data_di
 
 }  // namespace
 
-QuickGames::DataFolder::DataFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "tevra-benchmark-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path = pattern;
-}
-
-QuickGames::DataFolder::~DataFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
-QuickGames::QuickGames(Options options) : game_(OfflineConfig(std::move(options), folder_.path)) {}
+QuickGames::QuickGames(Options options) : game_(OfflineConfig(std::move(options), folder_.path())) {}
 
 double QuickGames::EnterMatch(const MatchSetup& setup) {
   if (!std::exchange(past_start_panel_, true)) Tap("Start");

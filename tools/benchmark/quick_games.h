@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "driver/temp_folder.h"
 #include "frame/enum_data.h"
 
 namespace tevra {
@@ -22,16 +23,9 @@ class QuickGames {
   double EnterMatch(const MatchSetup& setup = {});
 
  private:
-  struct DataFolder {
-    DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    ~DataFolder();
-    std::filesystem::path path;
-  };
-
   void Tap(const std::string& control);
 
-  DataFolder folder_;
+  TempFolder folder_{"tevra-benchmark"};
   Driver game_;
   bool past_start_panel_ = false;
 };

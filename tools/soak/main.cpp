@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "driver/temp_folder.h"
 #include "soak/server.h"
 #include "soak/trial.h"
 
@@ -64,19 +65,20 @@ void ReportFailure(const char* program, const Trial& trial, int status) {
 
 int Soak(const char* program, const Plan& plan) {
   std::vector<Trial> trials = TrialsOf(plan);
-  std::string root = fs::temp_directory_path() / "tevra-soak-XXXXXX";
   void* shared =
       mmap(nullptr, trials.size() * sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared == MAP_FAILED || !mkdtemp(root.data())) throw std::runtime_error(std::strerror(errno));
+  if (shared == MAP_FAILED) throw std::runtime_error(std::strerror(errno));
+  // Outlives the server, whose data is in it. A child leaves it to this process: it ends by std::exit.
+  const TempFolder root("tevra-soak");
   // One server for all trials, as one serves many players.
   std::optional<SoakServer> server;
-  server.emplace(program, fs::path(root) / "server");
+  server.emplace(program, root.path() / "server");
   for (Trial& trial : trials) {
     trial.server = server->address();
     trial.certificate = server->certificate();
   }
   const std::span results(static_cast<Tally*>(shared), trials.size());
-  const auto folder_of = [&](size_t index) { return fs::path(root) / std::to_string(index); };
+  const auto folder_of = [&](size_t index) { return root.path() / std::to_string(index); };
 
   Tally total;
   int failures = 0;
@@ -101,7 +103,6 @@ int Soak(const char* program, const Plan& plan) {
     ReportFailure(program, trials[ended.mapped()], status);
   }
   server.reset();
-  fs::remove_all(root);
   fmt::print(
       "{} trials, {} failed: {} matches, {} seasons, {} snaps, {} saves resumed, {} matches repeated drawn, "
       "{} random inputs, {} accounts made, {} files downloaded, {:.1f} hours of play\n",
