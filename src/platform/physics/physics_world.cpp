@@ -1,10 +1,10 @@
 #include "platform/physics/physics_world.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 #include <deque>
 
+#include "platform/physics/shapes.h"
 #include "platform/scene/guard.h"
 
 namespace tevra::platform {
@@ -18,10 +18,6 @@ Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 btTransform ToBullet(Vec3 position, Quat rotation) {
   return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
-}
-
-Vec3 HalfSize(const Collider& collider) {
-  return glm::abs(collider.size * collider.object().WorldPose().scale) / 2.0f;
 }
 
 /// A collider as Bullet sees it at this moment.
@@ -46,28 +42,20 @@ class Placed {
 
 /// The box around a collider, along the world's axes.
 struct Bounds {
-  explicit Bounds(Collider& bounded) : collider(&bounded), centre(bounded.object().ToWorld(bounded.centre)) {
-    const glm::mat3 axes = glm::mat3_cast(bounded.object().Rotation());
-    reach = glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * HalfSize(bounded);
-  }
+  explicit Bounds(Collider& bounded)
+      : collider(&bounded),
+        placed(bounded),
+        reach(glm::mat3(glm::abs(placed.axes[0]), glm::abs(placed.axes[1]), glm::abs(placed.axes[2])) *
+              placed.half) {}
   bool Meets(const Bounds& other) const {
-    return std::abs(centre.x - other.centre.x) <= reach.x + other.reach.x &&
-           std::abs(centre.z - other.centre.z) <= reach.z + other.reach.z &&
-           std::abs(centre.y - other.centre.y) <= reach.y + other.reach.y;
+    const Vec3 apart = glm::abs(placed.centre - other.placed.centre), together = reach + other.reach;
+    return apart.x <= together.x && apart.z <= together.z && apart.y <= together.y;
   }
 
   Collider* collider;
-  Vec3 centre, reach;
+  PlacedShape placed;
+  Vec3 reach;
 };
-
-bool Overlap(const Collider& first, const Collider& second) {
-  Placed a(first), b(second);
-  btGjkEpaSolver2::sResults result;
-  // The distance is between the shapes without their margins, and a sphere is all margin.
-  if (!btGjkEpaSolver2::Distance(a.shape(), a.transform, b.shape(), b.transform, {1, 0, 0}, result))
-    return true;
-  return result.distance <= a.shape()->getMargin() + b.shape()->getMargin();
-}
 
 bool HasBody(const Collider& collider) {
   return std::ranges::any_of(RigidBody::All(),
@@ -98,12 +86,23 @@ void PhysicsWorld::PhysicsStep() {
     if (!body->kinematic) Simulate(*body);
   }
   const std::vector<Contact> before = std::exchange(contacts_, FindContacts());
+  // The reports keep the order in which contacts were found; only the look-ups go by sorted targets.
+  const auto targets_of = [](const Contact& contact) {
+    return std::pair(contact.first.Get(), contact.second.Get());
+  };
+  const auto sorted = [&](const std::vector<Contact>& contacts) {
+    std::vector<std::pair<Collider*, Collider*>> targets(contacts.size());
+    std::ranges::transform(contacts, targets.begin(), targets_of);
+    std::ranges::sort(targets);
+    return targets;
+  };
+  const auto known = sorted(before), now = sorted(contacts_);
   for (const Contact& contact : contacts_) {
-    const bool known = std::ranges::find(before, contact) != before.end();
-    Report(contact, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+    const bool stays = std::ranges::binary_search(known, targets_of(contact));
+    Report(contact, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
   }
   for (const Contact& contact : before) {
-    if (std::ranges::find(contacts_, contact) == contacts_.end()) Report(contact, &Component::OnTriggerExit);
+    if (!std::ranges::binary_search(now, targets_of(contact))) Report(contact, &Component::OnTriggerExit);
   }
 }
 
@@ -164,7 +163,7 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
   for (auto a = all.begin(); a != fixed; ++a) {
     for (auto b = a + 1; b != all.end(); ++b) {
       if (!a->Meets(*b) || !(a->collider->is_trigger || b->collider->is_trigger)) continue;
-      if (&a->collider->object() == &b->collider->object() || !Overlap(*a->collider, *b->collider)) continue;
+      if (&a->collider->object() == &b->collider->object() || !Touch(a->placed, b->placed)) continue;
       contacts.emplace_back(a->collider, b->collider);
     }
   }
@@ -188,7 +187,7 @@ std::optional<RayHit> RayCast(const Ray& ray, float reach, uint32_t layers) {
     if (!(layers >> collider->object().layer & 1)) continue;
     // Bullet's test loses small shapes on a long ray, so it is given only the stretch that passes this one.
     const Bounds bounds(*collider);
-    const float abreast = glm::dot(bounds.centre - ray.origin, ray.direction),
+    const float abreast = glm::dot(bounds.placed.centre - ray.origin, ray.direction),
                 margin = Length(bounds.reach) + 0.1f;
     const float start = std::max(abreast - margin, 0.0f);
     const float end = std::min(abreast + margin, nearest ? nearest->distance : reach);
