@@ -31,8 +31,8 @@ class AnimationTest : public EngineTest {
     AnimatorController::Layer layer{
         .states = {{"Move", {.parameter = 0, .blended = {{.clip = clip}, {.clip = clip + 1, .at = 3}}}},
                    {"Throw", {.clip = clip + 2}}},
-        .transitions = {{.leaves = {true, true}, .to = 1, .trigger = "Throw", .fade = 0.2f},
-                        {.leaves = {false, true}, .to = 0, .exit = 1.5f}}};
+        .transitions = {{.to = 1, .trigger = "Throw", .fade = 0.2f}, {.to = 0, .exit = 1.5f}},
+        .leaving = {{0}, {0, 1}}};
     animator.SetController(
         std::make_shared<AnimatorController>(AnimatorController{clips, {"Speed"}, {0}, {layer}}));
   }

@@ -40,25 +40,27 @@ Controller::Motion ReadMotion(const Json& json, const Controller& controller) {
   return motion;
 }
 
-Controller::Transition ReadTransition(const Json& json, const Controller::Layer& layer,
-                                      const Controller& controller) {
+/// Adds the transition to the layer, and to the list of each state that it leaves.
+void ReadTransition(const Json& json, Controller::Layer& layer, const Controller& controller) {
   const Json from = json.value("from", Json("*"));
-  Controller::Transition transition{.leaves = std::vector<bool>(layer.states.size(), from == "*"),
-                                    .to = StateIn(layer, json.at("to")),
+  std::vector<bool> leaves(layer.states.size(), from == "*");
+  if (from != "*") {
+    for (const Json& state : from) leaves[StateIn(layer, state)] = true;
+  }
+  for (const Json& state : json.value("except", Json::array())) leaves[StateIn(layer, state)] = false;
+  Controller::Transition transition{.to = StateIn(layer, json.at("to")),
                                     .trigger = json.value("trigger", ""),
                                     .fade = json.value("fade", kUsualFadeSeconds),
                                     .restart = json.value("restart", false)};
-  if (from != "*") {
-    for (const Json& state : from) transition.leaves[StateIn(layer, state)] = true;
-  }
-  for (const Json& state : json.value("except", Json::array()))
-    transition.leaves[StateIn(layer, state)] = false;
   if (json.contains("exit")) transition.exit = json["exit"].get<float>();
   const Json conditions = json.value("when", Json::object());
   for (const auto& [name, value] : conditions.items()) {
     transition.conditions.emplace_back(ParameterIn(controller, name), ReadValue(value));
   }
-  return transition;
+  for (size_t state = 0; state < leaves.size(); ++state) {
+    if (leaves[state]) layer.leaving[state].push_back(static_cast<int>(layer.transitions.size()));
+  }
+  layer.transitions.push_back(std::move(transition));
 }
 
 Controller::Layer ReadLayer(const Json& json, const Controller& controller) {
@@ -68,9 +70,9 @@ Controller::Layer ReadLayer(const Json& json, const Controller& controller) {
   for (const auto& [name, motion] : json.at("states").items())
     layer.states.push_back({name, ReadMotion(motion, controller)});
   layer.initial = StateIn(layer, json.at("default"));
-  for (const Json& transition : json.value("transitions", Json::array())) {
-    layer.transitions.push_back(ReadTransition(transition, layer, controller));
-  }
+  layer.leaving.resize(layer.states.size());
+  for (const Json& transition : json.value("transitions", Json::array()))
+    ReadTransition(transition, layer, controller);
   return layer;
 }
 

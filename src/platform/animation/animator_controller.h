@@ -26,8 +26,6 @@ struct AnimatorController {
     Motion motion;
   };
   struct Transition {
-    /// By state.
-    std::vector<bool> leaves;
     int to = 0;
     std::string trigger;
     std::optional<float> exit;
@@ -45,6 +43,8 @@ struct AnimatorController {
     int initial = 0;
     std::vector<State> states;
     std::vector<Transition> transitions;
+    /// By state: the transitions that may leave it, in the order in which they are tried.
+    std::vector<std::vector<int>> leaving;
   };
 
   static std::shared_ptr<AnimatorController> Decode(ResourceStore& store, const std::string& name);
