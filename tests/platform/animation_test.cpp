@@ -32,7 +32,7 @@ class AnimationTest : public EngineTest {
         .states = {{"Move", {.parameter = 0, .blended = {{.clip = clip}, {.clip = clip + 1, .at = 3}}}},
                    {"Throw", {.clip = clip + 2}}},
         .transitions = {{.to = 1, .trigger = "Throw", .fade = 0.2f}, {.to = 0, .exit = 1.5f}},
-        .leaving = {{0}, {0, 1}}};
+        .leaving = {{{"Throw", {0}}}, {{"Throw", {0}}, {"", {1}}}}};
     animator.SetController(
         std::make_shared<AnimatorController>(AnimatorController{clips, {"Speed"}, {0}, {layer}}));
   }

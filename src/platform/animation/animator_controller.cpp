@@ -58,7 +58,8 @@ void ReadTransition(const Json& json, Controller::Layer& layer, const Controller
     transition.conditions.emplace_back(ParameterIn(controller, name), ReadValue(value));
   }
   for (size_t state = 0; state < leaves.size(); ++state) {
-    if (leaves[state]) layer.leaving[state].push_back(static_cast<int>(layer.transitions.size()));
+    if (leaves[state])
+      layer.leaving[state][transition.trigger].push_back(static_cast<int>(layer.transitions.size()));
   }
   layer.transitions.push_back(std::move(transition));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +44,9 @@ struct AnimatorController {
     int initial = 0;
     std::vector<State> states;
     std::vector<Transition> transitions;
-    /// By state: the transitions that may leave it, in the order in which they are tried.
-    std::vector<std::vector<int>> leaving;
+    /// By state, then by trigger ("" for none): the transitions that may leave it, in the order in which they
+    /// are tried.
+    std::vector<std::map<std::string, std::vector<int>, std::less<>>> leaving;
   };
 
   static std::shared_ptr<AnimatorController> Decode(ResourceStore& store, const std::string& name);

@@ -44,9 +44,11 @@ void LayerPlayer::Enter(int state, float fade, float progress, std::span<const f
 
 void LayerPlayer::TakeTransition(std::string_view trigger, std::span<const float> parameters) {
   const Playing& now = playing_.back();
-  for (const int index : layer_->leaving[now.state]) {
+  const auto& by_trigger = layer_->leaving[now.state];
+  const auto taken_by = by_trigger.find(trigger);
+  if (taken_by == by_trigger.end()) return;
+  for (const int index : taken_by->second) {
     const AnimatorController::Transition& transition = layer_->transitions[index];
-    if (transition.trigger != trigger) continue;
     if (now.progress < transition.exit.value_or(0)) continue;
     const auto holds = [&](const auto& condition) { return parameters[condition.first] == condition.second; };
     if (!std::ranges::all_of(transition.conditions, holds)) continue;
