@@ -173,9 +173,8 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
 void PhysicsWorld::Report(const Contact& contact, void (Component::*callback)(Collider&)) {
   const auto tell = [callback](Ref<Collider> own, Ref<Collider> other) {
     if (!own || !other || !own->IsLive() || !other->IsLive()) return;
-    for (const Ref<Component>& component : own->object().Components()) {
-      if (component->IsLive()) Guarded(TypeOf(*component), [&] { (component.Get()->*callback)(*other); });
-    }
+    own->object().ForEachLiveComponent(
+        [&](Component& component) { Guarded(TypeOf(component), [&] { (component.*callback)(*other); }); });
   };
   tell(contact.first, contact.second);
   tell(contact.second, contact.first);

@@ -20,6 +20,26 @@ bool SphereTouchesBox(const PlacedShape& sphere, const PlacedShape& box) {
   return glm::dot(outside, outside) <= sphere.half.x * sphere.half.x;
 }
 
+bool Upright(const PlacedShape& box) { return box.axes[1] == Vec3(0, 1, 0); }
+
+// Upright boxes, as players and the marks on the field are, can be parted only by a level plane or by one
+// along a side of either footprint.
+bool UprightBoxesTouch(const PlacedShape& a, const PlacedShape& b) {
+  const Vec3 offset = b.centre - a.centre;
+  if (std::abs(offset.y) > a.half.y + b.half.y) return false;
+  const auto reach_along = [](const PlacedShape& box, Vec3 side) {
+    return std::abs(glm::dot(box.axes[0], side)) * box.half.x +
+           std::abs(glm::dot(box.axes[2], side)) * box.half.z;
+  };
+  for (const PlacedShape* box : {&a, &b}) {
+    for (const int side : {0, 2}) {
+      const Vec3 along = box->axes[side];
+      if (std::abs(glm::dot(offset, along)) > reach_along(a, along) + reach_along(b, along)) return false;
+    }
+  }
+  return true;
+}
+
 // Two boxes are apart exactly when some plane separates them, and such a plane is square to one of the boxes'
 // axes or to the cross product of an axis of each.
 bool BoxTouchesBox(const PlacedShape& a, const PlacedShape& b) {
@@ -68,7 +88,7 @@ bool Touch(const PlacedShape& a, const PlacedShape& b) {
   if (a.shape == Sphere && b.shape == Sphere) return SphereTouchesSphere(a, b);
   if (a.shape == Sphere) return SphereTouchesBox(a, b);
   if (b.shape == Sphere) return SphereTouchesBox(b, a);
-  return BoxTouchesBox(a, b);
+  return Upright(a) && Upright(b) ? UprightBoxesTouch(a, b) : BoxTouchesBox(a, b);
 }
 
 }  // namespace tevra::platform

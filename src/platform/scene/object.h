@@ -104,6 +104,14 @@ class Object : public Referable {
     return found || !parent_ ? found : parent_->GetAbove<T>();
   }
   std::vector<Ref<Component>> Components() const;
+  /// Calls `call` with each component that the object had when this began, if it is live when its turn
+  /// comes. Components are freed only between frames, so a callback cannot take the list away.
+  template <class Call>
+  void ForEachLiveComponent(Call&& call) const {
+    for (size_t i = 0, had = components_.size(); i < had; ++i) {
+      if (components_[i]->IsLive()) call(*components_[i]);
+    }
+  }
   /// Calls OnMessage on every component of this object.
   void Send(std::string_view message, float value = 0);
   /// Calls `visit` on this object and everything below it, parents first.
