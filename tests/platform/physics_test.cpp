@@ -199,6 +199,38 @@ TEST_F(PhysicsTest, ShapesTouchJustWhenTheyShareAPointAtAnyTurnScaleAndSize) {
   EXPECT_LT(undecided, kPairs / 10);
 }
 
+TEST_F(PhysicsTest, EveryPairOfATriggerAndABodyThatTouchesIsReportedAndNoOther) {
+  // Shapes of many lengths along x, so that long ones reach past many short ones.
+  std::mt19937 random(3);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution(low, high)(random);
+  };
+  std::vector<Object*> objects;
+  for (int i = 0; i < 60; ++i) {
+    Object& object = At({uniform(-15, 15), uniform(-1, 1), uniform(-3, 3)}, std::to_string(i));
+    object.SetYaw(uniform(0, 360));
+    const float length = i % 7 == 0 ? uniform(5, 25) : uniform(0.2f, 2);
+    Collider& collider = i % 4 == 0 ? object.Add<Collider>(uniform(0.2f, 1))
+                                    : object.Add<Collider>(Vec3{length, uniform(0.2f, 2), uniform(0.2f, 2)});
+    collider.is_trigger = i % 3 != 0;
+    if (i % 2 == 0) object.Add<RigidBody>();
+    object.Add<Doorman>();
+    objects.push_back(&object);
+  }
+  Frames(2);
+  for (Object* object : objects) {
+    std::vector<std::string> expected;
+    const Collider& own = *object->Get<Collider>();
+    for (Object* other : objects) {
+      const Collider& theirs = *other->Get<Collider>();
+      if (other == object || !(own.is_trigger || theirs.is_trigger)) continue;
+      if (!object->Get<RigidBody>() && !other->Get<RigidBody>()) continue;
+      if (Touch(PlacedShape(own), PlacedShape(theirs))) expected.push_back("enter " + other->name);
+    }
+    EXPECT_THAT(object->Get<Doorman>()->notes, testing::UnorderedElementsAreArray(expected)) << object->name;
+  }
+}
+
 TEST_F(PhysicsTest, ARayThroughAPixelHitsTheNearestColliderOfItsLayersInEveryKindOfCamera) {
   Camera& camera = At({0, 60, -20}).Add<Camera>();
   camera.object().LookAt({0, 0, 0});

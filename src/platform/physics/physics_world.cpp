@@ -57,11 +57,6 @@ struct Bounds {
   Vec3 reach;
 };
 
-bool HasBody(const Collider& collider) {
-  return std::ranges::any_of(RigidBody::All(),
-                             [&](RigidBody* body) { return &body->object() == &collider.object(); });
-}
-
 }  // namespace
 
 struct Dynamics {
@@ -152,21 +147,49 @@ void PhysicsWorld::Simulate(RigidBody& body) {
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
   if (RigidBody::All().empty()) return {};
-  // Those with a body come first, and only they look for partners.
+  // Those with a body come first, and only they look for partners: a pair counts when the first of the two
+  // has a body.
+  std::vector<Object*> with_body;
+  for (const RigidBody* body : RigidBody::All()) with_body.push_back(&body->object());
+  std::ranges::sort(with_body);
+  const auto has_body = [&](const Collider* collider) {
+    return std::ranges::binary_search(with_body, &collider->object());
+  };
   std::vector<Bounds> all;
   all.reserve(Collider::All().size());
-  for (Collider* collider : Collider::All()) all.emplace_back(*collider);
-  const auto fixed =
-      std::stable_partition(all.begin(), all.end(), [](const Bounds& b) { return HasBody(*b.collider); });
+  for (Collider* collider : Collider::All()) {
+    if (has_body(collider)) all.emplace_back(*collider);
+  }
+  const size_t bodies = all.size();
+  for (Collider* collider : Collider::All()) {
+    if (!has_body(collider)) all.emplace_back(*collider);
+  }
 
-  std::vector<Contact> contacts;
-  for (auto a = all.begin(); a != fixed; ++a) {
-    for (auto b = a + 1; b != all.end(); ++b) {
-      if (!a->Meets(*b) || !(a->collider->is_trigger || b->collider->is_trigger)) continue;
-      if (&a->collider->object() == &b->collider->object() || !Touch(a->placed, b->placed)) continue;
-      contacts.emplace_back(a->collider, b->collider);
+  // Swept along x: only the shapes whose stretches of x overlap are looked at more closely.
+  struct Stretch {
+    float low, high;
+    size_t index;
+  };
+  std::vector<Stretch> by_x;
+  by_x.reserve(all.size());
+  for (size_t i = 0; i < all.size(); ++i)
+    by_x.push_back({all[i].placed.centre.x - all[i].reach.x, all[i].placed.centre.x + all[i].reach.x, i});
+  std::ranges::sort(by_x, {}, &Stretch::low);
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (auto first = by_x.begin(); first != by_x.end(); ++first) {
+    for (auto second = first + 1; second != by_x.end() && second->low <= first->high; ++second) {
+      const auto [i, j] = std::minmax(first->index, second->index);
+      const Bounds &a = all[i], &b = all[j];
+      if (i >= bodies || !a.Meets(b) || !(a.collider->is_trigger || b.collider->is_trigger)) continue;
+      if (&a.collider->object() == &b.collider->object() || !Touch(a.placed, b.placed)) continue;
+      pairs.emplace_back(i, j);
     }
   }
+  // In the order of the colliders, whatever their places.
+  std::ranges::sort(pairs);
+  std::vector<Contact> contacts;
+  contacts.reserve(pairs.size());
+  for (const auto& [i, j] : pairs) contacts.emplace_back(all[i].collider, all[j].collider);
   return contacts;
 }
 
