@@ -17,14 +17,20 @@ namespace {
 constexpr double kLongestFrameSeconds = 0.1;
 constexpr size_t kAbortedStepsKept = 20;
 constexpr int kBytesMappedApart = 1 << 20;
+constexpr int kFreeTopBytesKept = 16 << 20;
 
 // The C library keeps a freed block in its heap for reuse. After the first big block is freed it also starts
 // keeping blocks of up to that size there, up to 32 MB. Pictures, sounds and the renderer's own copies come
 // and go in blocks of megabytes, and the holes they left would stay resident for good. With a fixed size each
 // of them goes back to the system as soon as it is freed.
-void GiveBigBlocksBack() {
+//
+// The software renderer fills megabytes of small blocks with each frame's triangles and frees them when the
+// frame is done. Were the free top of the heap handed back at once, every frame would fault all of those
+// pages in again, which took a third of a drawn frame's time on the game's own thread.
+void TuneTheHeap() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kBytesMappedApart);
+  mallopt(M_TRIM_THRESHOLD, kFreeTopBytesKept);
 #endif
 }
 
@@ -45,7 +51,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
         fmt::format("cannot use the data folder {}: {}", config_.data_dir.string(), error.message()));
   }
   current_ = this;
-  GiveBigBlocksBack();
+  TuneTheHeap();
   OpenLog(config_.data_dir / "tevra.log");
   ResetRunStatics();
   world_ = std::make_unique<World>();
@@ -108,7 +114,13 @@ void Engine::Suspend() {
 
 void Engine::NotifySceneEnding() { TellServices(&EngineService::SceneEnding); }
 
-void Engine::NotifySceneEnded() { TellServices(&EngineService::SceneEnded); }
+void Engine::NotifySceneEnded() {
+  TellServices(&EngineService::SceneEnded);
+  // What the last scene and the renderer's frames left free is handed back before the next scene loads.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 void Engine::NotifySceneChanged() {
   TellServices(&EngineService::SceneChanged);
