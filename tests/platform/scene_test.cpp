@@ -234,10 +234,16 @@ double ResidentMegabytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// Writes every page of a block of that many megabytes, and gives what is resident meanwhile.
+/// A block of that many bytes with every page written, and so resident.
+std::unique_ptr<char[]> ResidentBlock(size_t bytes) {
+  std::unique_ptr<char[]> block(new char[bytes]);
+  for (size_t at = 0; at < bytes; at += 4096) reinterpret_cast<volatile char*>(block.get())[at] = 1;
+  return block;
+}
+
+/// Gives what is resident while a block of that many megabytes is.
 double ResidentWhileHolding(size_t megabytes) {
-  const std::unique_ptr<char[]> block(new char[megabytes << 20]);
-  for (size_t at = 0; at < megabytes << 20; at += 4096) reinterpret_cast<volatile char*>(block.get())[at] = 1;
+  const std::unique_ptr<char[]> block = ResidentBlock(megabytes << 20);
   return ResidentMegabytes();
 }
 
@@ -249,6 +255,29 @@ TEST_F(SceneTest, ABigBlockGoesBackToTheSystemAsSoonAsItIsFreed) {
   ResidentWhileHolding(24);
   const double holding = ResidentWhileHolding(16);
   EXPECT_LT(ResidentMegabytes(), holding - 12);
+}
+
+TEST_F(SceneTest, SmallBlocksFreedInAFrameStayResidentUntilTheSceneEnds) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer allocates in its own way and holds freed blocks back on purpose";
+#endif
+  Scenes& scenes = Service<Scenes>();
+  scenes.Register("menu", 0, [] {});
+  scenes.Register("match", 1, [] {});
+  scenes.Load("menu");
+  Frames(1);
+  // As the software renderer does with each frame's triangles: many small blocks, all freed at once.
+  constexpr size_t kBlocks = 160, kBlockBytes = 64 << 10;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  blocks.reserve(kBlocks);
+  for (size_t i = 0; i < kBlocks; ++i) blocks.push_back(ResidentBlock(kBlockBytes));
+  const double holding = ResidentMegabytes();
+  blocks.clear();
+  EXPECT_GT(ResidentMegabytes(), holding - 2);
+
+  scenes.Load("match");
+  Frames(1);
+  EXPECT_LT(ResidentMegabytes(), holding - 8);
 }
 
 TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheWorldPose) {
