@@ -157,13 +157,10 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
   };
   std::vector<Bounds> all;
   all.reserve(Collider::All().size());
-  for (Collider* collider : Collider::All()) {
-    if (has_body(collider)) all.emplace_back(*collider);
-  }
-  const size_t bodies = all.size();
-  for (Collider* collider : Collider::All()) {
-    if (!has_body(collider)) all.emplace_back(*collider);
-  }
+  for (Collider* collider : Collider::All()) all.emplace_back(*collider);
+  const auto fixed = std::stable_partition(all.begin(), all.end(),
+                                           [&](const Bounds& bounds) { return has_body(bounds.collider); });
+  const auto bodies = static_cast<size_t>(fixed - all.begin());
 
   // Swept along x: only the shapes whose stretches of x overlap are looked at more closely.
   struct Stretch {
