@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "match/game_controller.h"
 #include "match/match_context.h"
 #include "match/play_clock_triggers.h"
@@ -53,7 +55,10 @@ std::string TimerManager::timeRemainInDayTimeFormat() const {
 
 void TimerManager::OnPlayClockStart(Callback on_expiry) {
   OnPlayClockTimeFinished = std::move(on_expiry);
-  if (play_tick_.IsRunning()) return;
+  if (play_tick_.IsRunning()) {
+    ReleasePlayClock();
+    return;
+  }
   PausePlayClock = false;
   currentPlayClockTimer = totalPlayClockTime;
   play_tick_ = CallEvery(1, increaseTimeRate_PlayClock, [this] { TickPlayClock(); });
@@ -61,8 +66,18 @@ void TimerManager::OnPlayClockStart(Callback on_expiry) {
                                                      StringConstants::PlayClockExit);
 }
 
+void TimerManager::ReleasePlayClock() {
+  if (!std::exchange(play_clock_held_, false)) return;
+  currentPlayClockTimer = totalPlayClockTime;
+}
+
+void TimerManager::StopPlayClockTimer() {
+  play_tick_.Stop();
+  play_clock_held_ = false;
+}
+
 void TimerManager::TickPlayClock() {
-  if (PausePlayClock) return;
+  if (PausePlayClock || play_clock_held_) return;
   if (currentPlayClockTimer > 0) {
     --currentPlayClockTimer;
     return;

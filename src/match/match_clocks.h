@@ -37,7 +37,11 @@ class TimerManager : public Component {
   void OnPlayClockStart(Callback on_expiry);
   /// The next start begins again from the full length.
   void PausePlayClockTime();
-  void StopPlayClockTimer() { play_tick_.Stop(); }
+  void StopPlayClockTimer();
+  /// Keeps the play clock from counting, as a timeout does. Releasing it, or starting the clock again, ends
+  /// the hold, and the clock counts again from its full length. Stopping the clock ends the hold too.
+  void HoldPlayClock() { play_clock_held_ = true; }
+  void ReleasePlayClock();
   std::string TimeRemainInSecondPlayClock() const { return std::to_string(currentPlayClockTimer); }
 
   double matchCountdownTimer = 1;
@@ -59,6 +63,7 @@ class TimerManager : public Component {
 
   Callback OnQuarterTimeFinished, OnPlayClockTimeFinished;
   RoutineHandle game_tick_, play_tick_;
+  bool play_clock_held_ = false;
 };
 
 }  // namespace tevra

@@ -88,6 +88,28 @@ TEST_F(MatchFlow, ATimeoutCallsOffThePlayAtAnyMoment) {
   }
 }
 
+TEST_F(MatchFlow, ATimeoutStopsThePlayClockUntilItEnds) {
+  Situate(1, 10, -20);
+  Tap("Timeout");
+  Step(30);
+  EXPECT_TRUE(Sees("35"));
+  Step(16);
+  EXPECT_EQ(DownAndSpot(), std::pair(1, -20));
+  EXPECT_GE(Clocks().currentPlayClockTimer, 34);
+
+  // Once the timeout is over, the play clock runs again from its full length.
+  Step(40);
+  EXPECT_EQ(DownAndSpot(), std::pair(1, -25));
+
+  // A play called during the timeout has its own play clock.
+  Continue();
+  Tap("Timeout");
+  Continue();
+  LineUp();
+  Step(37);
+  EXPECT_EQ(DownAndSpot(), std::pair(1, -30));
+}
+
 TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
   ReachQuestion();
   Tap("Pause");

@@ -52,9 +52,12 @@ void GameController::ResetEverything() {
 
 Routine GameController::TimeoutFunction() {
   Clocks().PauseTime();
+  // Waited out, a timeout must not cost a delay of game.
+  Clocks().HoldPlayClock();
   co_await Seconds(kTimeoutSeconds);
   LogError("resume time Called");
   Clocks().ResumeTime();
+  Clocks().ReleasePlayClock();
   EnableTimeoutButtons(true);
 }
 
