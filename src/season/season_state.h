@@ -60,6 +60,8 @@ struct SeasonPlayOffs {
   std::string currPlayOffTeamNum;
   /// Still alive in the other half of a Rookie or Collegiate bracket.
   std::vector<std::string> playOffLeftTeams;
+  /// The other half's first stage as its panel shows it, drawn once for the season.
+  std::vector<std::string> playOffLeftLineUp;
   PlayOffHeadingData playOffHeadingData;
 
  protected:

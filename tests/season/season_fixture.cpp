@@ -1,5 +1,6 @@
 #include "frontend/ui_manager.h"
 #include "platform/json/json.h"
+#include "season/screens/play_off_panel.h"
 #include "season_test.h"
 
 namespace tevra {
@@ -22,6 +23,13 @@ std::string Snapshot(const SeasonModeManager& season) {
   }
   for (const TeamPtr& team : season.bracket().teams) text += ToJson(*team);
   for (const std::string& team : season.playOffLeftTeams) text += team;
+  // The bracket as it is shown, with both halves.
+  for (const Ref<Object>& screen : UIManager::instance->allScreensList) {
+    const Ref<PlayOffUIManager> bracket = screen ? screen->Get<PlayOffUIManager>() : nullptr;
+    if (!bracket || !screen->IsActiveInScene()) continue;
+    text += "\n" + screen->name + ":";
+    for (const Ref<Text>& slot : bracket->playOffNamesText) text += " " + slot->text;
+  }
   return text;
 }
 

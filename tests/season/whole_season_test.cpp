@@ -1,9 +1,13 @@
 #include "frame/final_game_flag.h"
+#include "frame/save_cipher.h"
 #include "frame/save_manager.h"
 #include "frame/settings_keys.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
+#include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
+#include "platform/text/utf16.h"
+#include "season/rules/other_half.h"
 #include "season/screens/mode_texts.h"
 #include "season_test.h"
 #include "support/full_disk.h"
@@ -246,6 +250,29 @@ TEST_F(SeasonTest, ASavedSeasonThatNoLongerFitsIsKeptUntilTheUserStartsAnother) 
   Tap("New Season");
   WaitForControl("Level");
   EXPECT_FALSE(Prefs().HasKey(StringConstants::SesonModeSaveGamePP));
+}
+
+TEST_F(SeasonTest, ASeasonSavedWithoutTheOtherHalfsOrderShowsOneThatLasts) {
+  for (const auto& [level, team] : {std::pair{"Rookie", "OWLS HIGH"}, {"Collegiate", "OWLS COLLEGE"}}) {
+    StartSeason(level, team);
+    PlayRegularSeason();
+    // As the season was stored before it kept the order.
+    std::string older = ToJson(Record());
+    older.erase(older.find(R"(,"playOffLeftLineUpList")"));
+    older += "}";
+    ASSERT_TRUE(Prefs().Commit(StringConstants::SesonModeSaveGamePP,
+                               ToUtf8(EncryptionClass::EncryptText(ToUtf16(older)))));
+    OpenMenu();
+    ContinueSeason();
+    EXPECT_EQ(Season().playOffLeftLineUp, OtherHalfUndrawnLineUp(Season().Level())) << level;
+    Tap("View Bracket");
+    EXPECT_TRUE(Sees(Season().playOffLeftLineUp.back())) << DescribeScreen();
+    RestartSeason();
+    PlayStage(true);
+    EXPECT_EQ(Record().playOffLeftLineUpList, OtherHalfUndrawnLineUp(Season().Level()));
+    RestartSeason();
+    SaveDataManager::_Inst->DeleteSeasonModeSavedGame();
+  }
 }
 
 TEST_F(SeasonTest, TheVersusScreenMarksTheUsersTeamOnEitherSideOfAFixture) {

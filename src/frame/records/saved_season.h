@@ -72,6 +72,8 @@ struct SeasonModeSaveData {
   bool matchIsPlayoff = false;
   bool hasLostPlayOff = false;
   bool isByeWeek = false;
+  /// The other half's first stage in the order in which it was drawn. Older seasons lack it.
+  std::vector<std::string> playOffLeftLineUpList;
 
   /// The team, the level and every fixture, for the log.
   std::string showString() const;
@@ -79,7 +81,7 @@ struct SeasonModeSaveData {
   TEVRA_JSON_FIELDS(saveMatchDataList, CompletedMatchDataList, modeMapTeamsData, PlayoffTeamNumList,
                     playOffLeftTeamsList, teamName, playOffOppTeam, gameDifficultyType, currWeek,
                     currentPlayOffCount, currPlayOffOppNum, currPlayOffTeamNum, matchIsPlayoff,
-                    hasLostPlayOff, isByeWeek)
+                    hasLostPlayOff, isByeWeek, playOffLeftLineUpList)
 };
 
 }  // namespace tevra

@@ -55,6 +55,7 @@ void SeasonModeManager::clearAllData() {
   isFinalGameDone = false;
   playOffMatchCnt = kBeforePlayOffs;
   playOffLeftTeams.clear();
+  playOffLeftLineUp.clear();
   PlayoffTeamNumList = {};
 
   LogInfo("<color=green> reset season mode</color>");

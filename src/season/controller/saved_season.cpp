@@ -2,6 +2,7 @@
 #include "frame/application_manager.h"
 #include "frame/save_manager.h"
 #include "frontend/settings_screen.h"
+#include "season/rules/other_half.h"
 #include "season/rules/saved_season_check.h"
 #include "season/screens/season_rows.h"
 #include "season/season_mode_manager.h"
@@ -28,6 +29,7 @@ void SeasonModeManager::StorePlayOffs() {
   record.currPlayOffTeamNum = currPlayOffTeamNum;
   record.playOffOppTeam = oppTeam;
   record.playOffLeftTeamsList = playOffLeftTeams;
+  record.playOffLeftLineUpList = playOffLeftLineUp;
   record.PlayoffTeamNumList.clear();
   for (const TeamPtr& team : PlayoffTeamNumList.teams) {
     record.PlayoffTeamNumList.push_back({std::to_string(record.PlayoffTeamNumList.size() + 1), team});
@@ -63,6 +65,9 @@ void SeasonModeManager::SGPlayOffSetter() {
   currPlayOffOppNum = record.currPlayOffOppNum;
   currPlayOffTeamNum = record.currPlayOffTeamNum;
   playOffLeftTeams = record.playOffLeftTeamsList;
+  // A season saved without its drawn order keeps the order of the lists.
+  const bool drawn = IsOtherHalfLineUp(Level(), record.playOffLeftLineUpList);
+  playOffLeftLineUp = drawn ? record.playOffLeftLineUpList : OtherHalfUndrawnLineUp(Level());
   PlayoffTeamNumList = {};
   for (const PlayOffTeamNum& entry : record.PlayoffTeamNumList) PlayoffTeamNumList.teams.push_back(entry.t);
 

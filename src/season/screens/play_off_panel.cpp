@@ -8,6 +8,7 @@ namespace tevra {
 namespace {
 
 std::vector<std::string>& OtherHalf() { return SeasonModeManager::instance->playOffLeftTeams; }
+std::vector<std::string>& OtherHalfLineUp() { return SeasonModeManager::instance->playOffLeftLineUp; }
 
 int HalfSize(int stage) { return BracketSize(SeasonLevel::Rookie, stage); }
 
@@ -36,7 +37,11 @@ void PlayOffUIManager::SetRightNamesOnRookieOrCollegiate(int /*playoffCount*/, i
 
 void PlayOffUIManager::OpenOtherHalf(SeasonLevel level) {
   OtherHalf() = OtherHalfTeams(level);
-  ShowOtherHalf(DrawOtherHalfLineUp(level, Engine::Current().random()));
+  // Shown again, at a restart or over an ending, the first stage keeps the order it was drawn in.
+  if (!IsOtherHalfLineUp(level, OtherHalfLineUp())) {
+    OtherHalfLineUp() = DrawOtherHalfLineUp(level, Engine::Current().random());
+  }
+  ShowOtherHalf(OtherHalfLineUp());
 }
 
 void PlayOffUIManager::setNamesOnSecondLeftBracket() {
