@@ -1,5 +1,8 @@
 // The turns of a match at which a down, the ball or the screen could be lost.
+#include "frame/data_registry.h"
+#include "frame/records/opponent_drives.h"
 #include "match/match_test.h"
+#include "match/rules/opponent_drive.h"
 
 namespace tevra {
 namespace {
@@ -262,6 +265,37 @@ TEST_F(MatchFlow, AKickOffDueAtHalfTimeIsDropped) {
   RunPlay(Incomplete);
   Continue();
   EXPECT_TRUE(CanTap("3 Step"));
+}
+
+TEST_F(MatchFlow, NoOpponentDriveTakesAWholeQuarterFromTheUser) {
+  // Each scene has its own copy of the drives, which a test may change.
+  const auto drives = []() -> ComputerSimulationEvents& {
+    return ClassReferencesData::instance->ComputerSimulationEvents();
+  };
+  std::map<EnumData::typeOfAiEvents, DriveRow> longest;
+  for (const auto* rows : {&drives().FirstHalfData, &drives().SecondHalfDataIfPlayerIsWinning,
+                           &drives().SecondHalfDataIfCpuIsWinning}) {
+    for (const DriveRow& row : *rows) {
+      if (row.TimeSpend >= longest[row.Event].TimeSpend) longest[row.Event] = row;
+    }
+  }
+  // The longest drive of each kind, as the first of the second half of a quick game.
+  for (const auto& [event, row] : longest) {
+    Enter(GameModeEnum::QuickGame);
+    ReachPicker();
+    drives().FirstHalfData = drives().SecondHalfDataIfPlayerIsWinning =
+        drives().SecondHalfDataIfCpuIsWinning = {row};
+    Match().CurrentQuarter = 2;
+    RunOutQuarter();
+    WaitFor("HALFTIME STATS", 30);
+    Continue();
+    WaitForReport();
+    ASSERT_TRUE(Match().IsAiPlaying);
+    EXPECT_FALSE(Match().isTimerOverWhileAIPlaying) << row.EventBriefPlaysData;
+    EXPECT_GE(Clocks().SecondsLeft(), Clocks().totalPlayClockTime) << row.EventBriefPlaysData;
+    MatchPlayer(*game).PlayUntil([] { return Match().BallSnapped || Match().CurrentQuarter != 3; });
+    EXPECT_EQ(Match().CurrentQuarter, 3) << row.EventBriefPlaysData;
+  }
 }
 
 TEST_F(MatchFlow, AnExtraPointThatTiesTheMatchIsStillFollowedByItsKickOff) {
