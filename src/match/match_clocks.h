@@ -38,9 +38,9 @@ class TimerManager : public Component {
   /// The next start begins again from the full length.
   void PausePlayClockTime();
   void StopPlayClockTimer();
-  /// Keeps the play clock from counting, as a timeout does. Releasing it, or starting the clock again, ends
-  /// the hold, and the clock counts again from its full length. Stopping the clock ends the hold too.
-  void HoldPlayClock() { play_clock_held_ = true; }
+  /// Keeps a running play clock from counting, as a timeout does. Releasing it, or starting the clock again,
+  /// ends the hold, and the clock counts again from its full length. Stopping the clock ends the hold too.
+  void HoldPlayClock() { play_clock_held_ = play_tick_.IsRunning(); }
   void ReleasePlayClock();
   std::string TimeRemainInSecondPlayClock() const { return std::to_string(currentPlayClockTimer); }
 

@@ -111,6 +111,18 @@ TEST_F(MatchFlow, ATimeoutStopsThePlayClockUntilItEnds) {
   LineUp();
   Step(37);
   EXPECT_EQ(DownAndSpot(), std::pair(1, -30));
+
+  // So has the user's first play after a timeout taken while the opponent had the ball.
+  Match().TimeoutVal = 3;
+  Continue();
+  RunPlay(Intercept);
+  Continue();
+  ASSERT_TRUE(Match().IsAiPlaying);
+  Tap("Timeout");
+  MatchPlayer(*game).PlayUntil([] { return CanTap("3 Step"); });
+  LineUp();
+  Step(10);
+  EXPECT_LT(Clocks().currentPlayClockTimer, Clocks().totalPlayClockTime - 5);
 }
 
 TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
