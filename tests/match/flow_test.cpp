@@ -125,6 +125,17 @@ TEST_F(MatchFlow, ATimeoutStopsThePlayClockUntilItEnds) {
   EXPECT_LT(Clocks().currentPlayClockTimer, Clocks().totalPlayClockTime - 5);
 }
 
+TEST_F(MatchFlow, ATimeoutEndsWithTheNextPlay) {
+  Tap("Timeout");
+  Continue();
+  RunPlay(Incomplete);
+  Step(5);
+  // An incomplete pass stops the game clock, and the end of the timeout must not set it going.
+  const double clock = Clocks().matchCountdownTimer;
+  Step(45);
+  EXPECT_EQ(Clocks().matchCountdownTimer, clock);
+}
+
 TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
   ReachQuestion();
   Tap("Pause");

@@ -41,6 +41,8 @@ void GameController::OnPlayStart() {
   penalty_applied_ = false;
   OffencePlayerParent->SetActive(true);
   DefencePlayerParent->SetActive(true);
+  // A timeout lasts until the next play, which starts both clocks again itself.
+  timeout_.Stop();
   StartPlayClockTimer();
   play_start_.Stop();
   play_start_ = Start(WaitForSeconds(kLineUpSeconds));
