@@ -82,10 +82,18 @@ TEST_F(UiTest, TextWrapsOrShrinksButNeverLeavesItsRectangle) {
   const auto line = AddLabel(row, words);
   const auto score = AddLabel(row, "21");
   const auto boxed = AddParagraph(column, words).Height(30);
+  // A word longer than a line is broken, after a slash where it can be, rather than set tiny.
+  const auto path = AddParagraph(column, "Saved at /" + std::string(60, 'a') + "/cache/sampleVid.hop");
+  const auto word = AddParagraph(column, "Quarterbacks").FontSize(33);
 
   EXPECT_GT(paragraph.rect().LaidOutSize().y, 2 * paragraph->size);
-  for (const auto& [text, shrinks] :
-       {std::pair(paragraph, false), {line, true}, {score, false}, {boxed, true}}) {
+  EXPECT_GT(path.rect().LaidOutSize().y, 3 * path->size);
+  for (const auto& [text, shrinks] : {std::pair(paragraph, false),
+                                      {line, true},
+                                      {score, false},
+                                      {boxed, true},
+                                      {path, false},
+                                      {word, true}}) {
     const Vec2 box = text.rect().LaidOutSize();
     EXPECT_EQ(text->FittedSize(box) < text->size, shrinks) << text->text;
     EXPECT_TRUE(glm::all(glm::lessThan(text->InkArea(box).Size(), box + 0.1f)));
