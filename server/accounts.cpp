@@ -113,7 +113,7 @@ std::optional<User> Accounts::Named(const std::string& typed, bool as_email) {
   return user;
 }
 
-void Accounts::SignUp(const Application& typed) {
+bool Accounts::SignUp(const Application& typed) {
   ClearOutbox(options_, now_());
   const Application application = Trimmed(typed);
   Validate(application);
@@ -143,6 +143,7 @@ void Accounts::SignUp(const Application& typed) {
                                           : "That email address already has an account");
   }
   MailActivationLink(user, code);
+  return user.active != 0;
 }
 
 void Accounts::MailActivationLink(const User& user, const std::string& code) {

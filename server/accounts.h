@@ -55,7 +55,8 @@ class Accounts {
 
   Accounts(Options options, Clock now);
 
-  void SignUp(const Application& typed);
+  /// Whether the new account is active at once, as it is when no relay sends its activation link.
+  bool SignUp(const Application& typed);
   void Activate(const std::string& code);
   Login LogIn(const Credentials& credentials, const std::string& peer);
 

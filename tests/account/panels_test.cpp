@@ -57,12 +57,14 @@ TEST_F(PanelsTest, AnAccountsWholeLifeAgainstTheRealServer) {
   Tap("Create an account");
   FillSignUp();
   Tap("Submit");
-  // A newcomer has followed the tutorial's hints here, and is welcomed, but still told to activate.
+  // A newcomer has followed the tutorial's hints here, and is welcomed. This server sends no mail, so the
+  // account is active at once.
   AwaitText("Welcome to the team");
-  EXPECT_TRUE(Sees("Please click on the activation link in email!"));
+  EXPECT_TRUE(Sees("Your account is ready. Please log in!"));
+  EXPECT_FALSE(Sees("activation link"));
   Tap("Continue");
   Tap("Log In");
-  WaitFor("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  WaitFor("YOUR ACCOUNT IS READY. PLEASE LOG IN!");
   EXPECT_FALSE(Sees("Or sign up"));
   CheckLayout("login");
 
@@ -143,6 +145,28 @@ TEST_F(PanelsTest, TheTutorialLeadsANewcomerFromTheLoginButtonToTheWelcome) {
   EXPECT_FALSE(Sees("Welcome to the team"));
 }
 
+TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
+  FakeServer server;
+  config.settings = server.Settings();
+  config.settings["tutorial_url"] = "";
+  StartAsGuest();
+  Prefs().SetString("IsUserRegesterd", "YES");
+  ServerManager::RememberLogin("ann", kPassword);
+  ASSERT_TRUE(Prefs().Flush());
+  server.Answer(
+      {{R"({"success": true, "token": "t", "data": {"_id": "u1", "referal_user_id": null}})"},
+       {R"({"success": true, "data": {"game_state": "{\"UserName\": \"ann\", \"UserID\": \"\"}"}})"}});
+  Start();
+  AwaitText(kReady);
+  Tap("Start");
+  EXPECT_EQ(server.Requests().size(), 2);
+  EXPECT_FALSE(Sees("Welcome, ann"));
+  EXPECT_TRUE(CanTap("Log In"));
+  Tap("Settings");
+  WaitFor("Settings");
+  EXPECT_FALSE(Sees("Log Out"));
+}
+
 TEST_F(PanelsTest, AGuestStartsWithNoServer) {
   Start();
   EXPECT_FALSE(CanTap("Start"));
@@ -206,6 +230,11 @@ TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   EXPECT_TRUE(CanTap("Submit"));
   EXPECT_EQ(server.Requests().at(0).body,
             "username=ann&password=Spiral-42x&name=Ann&email=a%40b.cc&referal_code=R1");
+
+  // A server that does not say that the account is active has sent it a link.
+  server.Answer({{R"({"success": true, "message": "Account created"})"}});
+  Tap("Submit");
+  AwaitText("Please click on the activation link in email!");
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(AccountsTest, TemporaryPasswordsAndTokensExpire) {
 }
 
 TEST_F(AccountsTest, AnActivationLinkLeavesTheOutboxOnceUsed) {
-  accounts.SignUp(kAnn);
+  EXPECT_TRUE(accounts.SignUp(kAnn));
   accounts.Activate(After("/api/activate?code=", ReadFile(Outbox().at(0))));
   EXPECT_THAT(Outbox(), testing::IsEmpty());
   accounts.SignUp({"bo", "Secret123", "Bo", "bo@example.com"});
@@ -168,7 +168,7 @@ TEST_F(AccountsTest, AnActivationLinkLeavesTheOutboxOnceUsed) {
 TEST_F(AccountsTest, WithARelayAnAccountNeedsItsLink) {
   EXPECT_THROW(Open("smtp://127.0.0.1:1").SignUp(kAnn), std::runtime_error);
   Relay relay;
-  Open(relay.address).SignUp(kAnn);
+  EXPECT_FALSE(Open(relay.address).SignUp(kAnn));
   const std::string mail = relay.transcript.get();
   EXPECT_THAT(mail, testing::HasSubstr("RCPT TO:<ann@example.com>"));
   EXPECT_EQ(Try(kAnn.password), 401);
