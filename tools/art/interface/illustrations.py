@@ -58,13 +58,9 @@ def season():
 
 
 def load_game():
-    board = panel(110, 84, 420, 190) + caption("14", 196, 256, 70) + caption("10", 444, 256, 70)
-    board += caption("3RD", 320, 156, 38) + caption("2:48", 320, 220, 64, LIGHT_GOLD)
-    logos = placed(team_picture("wolves", "Logo.png"), 196, 146, 96) + placed(
-        team_picture("cobras", "Logo.png"), 444, 146, 96
-    )
+    """No score: the menu shows the saved match's own teams and score above the resume button."""
     resume = f'<circle cx="320" cy="356" r="58" fill="url(#gold)" stroke="{NAVY}" stroke-width="5"/>'
-    return _card(backgrounds.stadium(), board, logos, glow(320, 356, 150), resume, icon("play", 285, 321, 70, NAVY))
+    return _card(backgrounds.stadium(), glow(320, 356, 150), resume, icon("play", 285, 321, 70, NAVY))
 
 
 def coach_room():
