@@ -3,6 +3,7 @@
 #include "platform/storage/credentials.h"
 #include "platform/storage/database.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui.h"
 #include "support/fake_server.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
@@ -174,6 +175,13 @@ TEST_F(PanelsTest, AGuestStartsWithNoServer) {
   EXPECT_TRUE(Sees("Loading..."));
   WaitFor(kReady);
   Shot("start_ready");
+  // A hand fades in by the prompt if the player has not touched the screen soon after it is ready.
+  const Image& hand = *FindObject("TouchHint")->Get<Image>();
+  EXPECT_EQ(hand.color.a, 0);
+  Step(2.4);
+  EXPECT_EQ(hand.color.a, 0);
+  Step(3.2);
+  EXPECT_EQ(hand.color.a, 1);
   Tap("Start");
   Tap("Continue");
   Service<Network>().forced_reachability = true;

@@ -101,6 +101,22 @@ TEST_F(UiTest, TextWrapsOrShrinksButNeverLeavesItsRectangle) {
   }
 }
 
+TEST_F(UiTest, AWidgetTurnedOutOfTheScreenIsSeenNarrowerAndFromBehind) {
+  const auto card = AddShape(canvas, Theme::kGold).At(kCentre).Size(200, 100);
+  const struct {
+    Vec3 angles;
+    Vec2 size;
+  } turns[] = {{{0, 0, 0}, {200, 100}},   {{0, 60, 0}, {100, 100}}, {{0, 90, 0}, {0, 100}},
+               {{0, 180, 0}, {200, 100}}, {{60, 0, 0}, {200, 50}},  {{0, 0, 90}, {100, 200}}};
+  for (const auto& [angles, size] : turns) {
+    card.object().SetLocalAngles(angles);
+    Frames(1);
+    const Vec2 seen = Rect::Of(card.object()).ScreenArea().Size() / CanvasScale();
+    EXPECT_NEAR(seen.x, size.x, 0.5f) << angles.x << " " << angles.y << " " << angles.z;
+    EXPECT_NEAR(seen.y, size.y, 0.5f) << angles.x << " " << angles.y << " " << angles.z;
+  }
+}
+
 TEST_F(UiTest, KnownTagsAreObeyedAndAnythingElseIsShown) {
   const auto label = AddLabel(canvas, "<b>1</b> < <color=#ff0000>2</color> <color=#zz>\xff é");
   EXPECT_EQ(label->PlainText(), "1 < 2 <color=#zz>\uFFFD é");

@@ -53,7 +53,7 @@ def quick_game():
 
 def season():
     return _card(
-        backgrounds.field(), glow(320, 220, 330), _confetti(), placed(drawing.draw("trophy", 512), 320, 256, 390)
+        backgrounds.field(), glow(320, 220, 330), _confetti(), placed(drawing.draw("trophy", 512, plate="CHAMPIONS"), 320, 256, 390)
     )
 
 
@@ -123,7 +123,7 @@ def bracket():
         panel(x - 64, y - 64, 128, 128) + placed(team_picture(name, "Logo.png"), x, y, 108) for name, x, y in seeds
     )
     return _page(
-        backgrounds.field(), lines, *logos, glow(400, 210, 240), placed(drawing.draw("trophy", 512), 400, 225, 300)
+        backgrounds.field(), lines, *logos, glow(400, 210, 240), placed(drawing.draw("trophy", 512, plate="CHAMPIONS"), 400, 225, 300)
     )
 
 
