@@ -45,6 +45,8 @@ void Require(const std::string& text, const char* pattern, const char* message) 
 }
 
 void Validate(const Application& application) {
+  if (application.username.empty()) throw Refusal(Refusal::kBadRequest, "Please choose a username");
+  if (application.name.empty()) throw Refusal(Refusal::kBadRequest, "Please give your name");
   // With an at sign the game would take a user name for an e-mail address.
   Require(application.username, R"([^@\p{C}]{1,64})", "A username has up to 64 characters and no @ sign");
   Require(application.name, R"(\P{Cc}{1,100})", "A name has up to 100 characters");
