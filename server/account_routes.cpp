@@ -86,12 +86,12 @@ void ServeAccounts(httplib::Server& http, Accounts& accounts) {
   http.set_keep_alive_max_count(1);
 
   http.Post("/api/signup", [&](const Request& request, Response& response) {
-    accounts.SignUp({.username = request.get_param_value("username"),
-                     .password = request.get_param_value("password"),
-                     .name = request.get_param_value("name"),
-                     .email = request.get_param_value("email"),
-                     .referral_code = request.get_param_value("referal_code")});
-    Reply(response, true, "Account created");
+    const bool active = accounts.SignUp({.username = request.get_param_value("username"),
+                                         .password = request.get_param_value("password"),
+                                         .name = request.get_param_value("name"),
+                                         .email = request.get_param_value("email"),
+                                         .referral_code = request.get_param_value("referal_code")});
+    Reply(response, true, "Account created", {{"account_status", active ? 1 : 0}});
   });
   http.Get("/api/activate", [&](const Request& request, Response& response) {
     accounts.Activate(request.get_param_value("code"));

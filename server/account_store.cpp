@@ -54,9 +54,11 @@ std::optional<User> AccountStore::ByToken(const std::string& token_hash, std::in
               {token_hash, issued_after});
 }
 
-bool AccountStore::Activate(const std::string& activation_hash) {
-  return !Run("UPDATE users SET active = 1 WHERE activation_hash = ? RETURNING id", {activation_hash})
-              .empty();
+std::optional<std::string> AccountStore::Activate(const std::string& activation_hash) {
+  const auto rows =
+      Run("UPDATE users SET active = 1 WHERE activation_hash = ? RETURNING id", {activation_hash});
+  if (rows.empty()) return std::nullopt;
+  return std::get<std::string>(rows.front().at(0));
 }
 
 void AccountStore::AddToken(const std::string& id, const std::string& token_hash, std::int64_t now) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "mail.h"
@@ -43,6 +45,8 @@ void Require(const std::string& text, const char* pattern, const char* message) 
 }
 
 void Validate(const Application& application) {
+  if (application.username.empty()) throw Refusal(Refusal::kBadRequest, "Please choose a username");
+  if (application.name.empty()) throw Refusal(Refusal::kBadRequest, "Please give your name");
   // With an at sign the game would take a user name for an e-mail address.
   Require(application.username, R"([^@\p{C}]{1,64})", "A username has up to 64 characters and no @ sign");
   Require(application.name, R"(\P{Cc}{1,100})", "A name has up to 100 characters");
@@ -63,6 +67,32 @@ std::string WithoutToken(const std::string& game_state) {
   return record.dump();
 }
 
+std::string_view TrimmedView(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+Application Trimmed(Application application) {
+  for (std::string* field : {&application.username, &application.name, &application.email}) {
+    *field = std::string(TrimmedView(*field));
+  }
+  return application;
+}
+
+/// What a login or reset tries, so that a name nobody has is counted apart from any other.
+std::string Attempt(std::string_view what, const std::string& peer, const std::optional<User>& user,
+                    std::string_view typed) {
+  if (user) return fmt::format("{} {} {}", what, peer, user->id);
+  std::string name(typed);
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return fmt::format("{} {} ?{}", what, peer, HashSecret(name));
+}
+
+std::string ActivationMailKey(const std::string& id) { return "activation-" + id; }
+std::string PasswordMailKey(const std::string& id) { return "password-" + id; }
+
 [[noreturn]] void RefuseHaste() {
   throw Refusal(Refusal::kTooSoon, "Too many attempts. Please try again later");
 }
@@ -74,7 +104,20 @@ Accounts::Accounts(Options options, Clock now)
   if (sodium_init() < 0) throw std::runtime_error("password hashing is not available");
 }
 
-void Accounts::SignUp(const Application& application) {
+std::optional<User> Accounts::Named(const std::string& typed, bool as_email) {
+  const auto find = [&](const std::string& name) {
+    return as_email ? store_.ByEmail(name) : store_.ByUsername(name);
+  };
+  const std::string trimmed(TrimmedView(typed));
+  auto user = find(trimmed);
+  // Older accounts may have a blank at either end of their names.
+  if (!user && trimmed != typed) user = find(typed);
+  return user;
+}
+
+bool Accounts::SignUp(const Application& typed) {
+  ClearOutbox(options_, now_());
+  const Application application = Trimmed(typed);
   Validate(application);
   User user;
   std::string referral = application.referral_code;
@@ -102,6 +145,7 @@ void Accounts::SignUp(const Application& application) {
                                           : "That email address already has an account");
   }
   MailActivationLink(user, code);
+  return user.active != 0;
 }
 
 void Accounts::MailActivationLink(const User& user, const std::string& code) {
@@ -110,7 +154,8 @@ void Accounts::MailActivationLink(const User& user, const std::string& code) {
         options_,
         {user.email, "Welcome to Tevra",
          fmt::format("Open this link within a day to activate your account:\n\n{}/api/activate?code={}\n",
-                     options_.public_url, code)});
+                     options_.public_url, code),
+         ActivationMailKey(user.id), user.created + kDay});
   } catch (const std::exception&) {
     store_.Remove(user.id);  // The sign-up is reported as failed, so its names must be free for another try.
     throw;
@@ -118,20 +163,25 @@ void Accounts::MailActivationLink(const User& user, const std::string& code) {
 }
 
 void Accounts::Activate(const std::string& code) {
-  if (!store_.Activate(HashSecret(code)))
-    throw Refusal(Refusal::kNotFound, "This activation link is not valid");
+  ClearOutbox(options_, now_());
+  const auto id = store_.Activate(HashSecret(code));
+  if (!id) throw Refusal(Refusal::kNotFound, "This activation link is not valid");
+  WithdrawMail(options_, ActivationMailKey(*id));
 }
 
 Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
-  const auto user =
-      credentials.email.empty() ? store_.ByUsername(credentials.username) : store_.ByEmail(credentials.email);
-  const std::string attempt = fmt::format("login {} {}", peer, user ? user->id : "");
+  ClearOutbox(options_, now_());
+  const bool by_email = !credentials.email.empty();
+  const std::string& typed = by_email ? credentials.email : credentials.username;
+  const auto user = Named(typed, by_email);
+  const std::string attempt = Attempt("login", peer, user, TrimmedView(typed));
   if (!throttle_.Admit(attempt, now_())) RefuseHaste();
-  const bool accepted =
-      user && (PasswordFits(credentials.password, user->password_hash) ||
-               (now_() < user->temporary_until && PasswordFits(credentials.password, user->temporary_hash)));
-  if (!accepted) throw Refusal(Refusal::kUnauthorized, "Wrong username or password");
+  const bool own = user && PasswordFits(credentials.password, user->password_hash);
+  const bool temporary = user && !own && now_() < user->temporary_until &&
+                         PasswordFits(credentials.password, user->temporary_hash);
+  if (!own && !temporary) throw Refusal(Refusal::kUnauthorized, "Wrong username or password");
   throttle_.Clear(attempt);
+  if (temporary) WithdrawMail(options_, PasswordMailKey(user->id));
   if (user->active == 0)
     throw Refusal(Refusal::kUnauthorized, "Please click on the activation link in your email first");
 
@@ -141,16 +191,20 @@ Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
 }
 
 void Accounts::ResetPassword(const std::string& email, const std::string& peer) {
-  const auto user = store_.ByEmail(email);
-  if (!throttle_.Admit(fmt::format("reset {} {}", peer, user ? user->id : ""), now_())) RefuseHaste();
+  ClearOutbox(options_, now_());
+  const auto user = Named(email, true);
+  if (!throttle_.Admit(Attempt("reset", peer, user, TrimmedView(email)), now_())) RefuseHaste();
   if (!user) throw Refusal(Refusal::kNotFound, "No account has that email address");
   const std::string password = RandomHex(kTypedCodeBytes);
-  store_.SetTemporaryPassword(user->id, HashPassword(password), now_() + kDay);
+  const std::int64_t until = now_() + kDay;
+  store_.SetTemporaryPassword(user->id, HashPassword(password), until);
+  WithdrawMail(options_, PasswordMailKey(user->id));  // The new password replaces the one mailed before.
   SendMail(options_,
            {user->email, "Your temporary Tevra password",
             fmt::format("Temporary password: {}\n\nIt works for one day. Your own password still works, "
                         "so you can ignore this mail if you did not ask for it.\n",
-                        password)});
+                        password),
+            PasswordMailKey(user->id), until});
 }
 
 User Accounts::Authorize(const std::string& token) {

@@ -45,7 +45,9 @@ struct Login {
 };
 
 /// The rules of accounts. Every operation throws Refusal when it turns a request down. `peer` is the caller's
-/// network address: attempts are counted per peer, so that a stranger cannot keep a user out.
+/// network address: attempts are counted per peer and account, so that a stranger cannot keep a user out, and
+/// names that nobody has per peer and name, so that players behind one address do not slow each other. Blanks
+/// around user names and e-mail addresses do not count.
 class Accounts {
  public:
   /// Seconds since 1970.
@@ -53,7 +55,8 @@ class Accounts {
 
   Accounts(Options options, Clock now);
 
-  void SignUp(const Application& application);
+  /// Whether the new account is active at once, as it is when no relay sends its activation link.
+  bool SignUp(const Application& typed);
   void Activate(const std::string& code);
   Login LogIn(const Credentials& credentials, const std::string& peer);
 
@@ -65,6 +68,7 @@ class Accounts {
 
  private:
   void MailActivationLink(const User& user, const std::string& code);
+  std::optional<User> Named(const std::string& typed, bool as_email);
 
   Options options_;
   Clock now_;

@@ -4,6 +4,8 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -59,12 +61,16 @@ void Relay(const Options& options, const std::string& to, std::string_view messa
   if (result != CURLE_OK) throw std::runtime_error(fmt::format("mail relay: {}", curl_easy_strerror(result)));
 }
 
-void PutInOutbox(const Options& options, std::string_view message) {
-  const auto outbox = options.data_dir / "outbox";
+std::filesystem::path Outbox(const Options& options) { return options.data_dir / "outbox"; }
+
+// The name begins with the time of writing, so that names sort by age, and ends with the mail's time of use.
+void PutInOutbox(const Options& options, const Mail& mail, std::string_view message) {
+  const auto outbox = Outbox(options);
   std::filesystem::create_directories(outbox);
   std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
-  const auto name = fmt::format("{}-{}.eml", std::chrono::system_clock::now().time_since_epoch().count(),
-                                platform::ToHex(platform::SecureRandomBytes(4)));
+  const auto name =
+      fmt::format("{}-{}-{}-{}.eml", std::chrono::system_clock::now().time_since_epoch().count(),
+                  platform::ToHex(platform::SecureRandomBytes(4)), mail.key, mail.until);
   platform::WriteFile(outbox / name, message, platform::FileAccess::OwnerOnly);
 }
 
@@ -72,7 +78,24 @@ void PutInOutbox(const Options& options, std::string_view message) {
 
 void SendMail(const Options& options, const Mail& mail) {
   const std::string message = Compose(options, mail);
-  options.smtp.empty() ? PutInOutbox(options, message) : Relay(options, mail.to, message);
+  options.smtp.empty() ? PutInOutbox(options, mail, message) : Relay(options, mail.to, message);
+}
+
+void WithdrawMail(const Options& options, const std::string& key) {
+  for (const auto& file : platform::ListFiles(Outbox(options), fmt::format("*-{}-*.eml", key))) {
+    platform::DeleteFile(file);
+  }
+}
+
+void ClearOutbox(const Options& options, std::int64_t now) {
+  for (const auto& file : platform::ListFiles(Outbox(options), "*.eml")) {
+    const std::string name = file.stem().string();
+    if (std::ranges::count(name, '-') < 3) continue;  // Written before mail had a time of use.
+    const std::string until = name.substr(name.rfind('-') + 1);
+    std::int64_t time = 0;
+    const auto [end, error] = std::from_chars(until.data(), until.data() + until.size(), time);
+    if (error == std::errc() && end == until.data() + until.size() && time <= now) platform::DeleteFile(file);
+  }
 }
 
 }  // namespace tevra::server

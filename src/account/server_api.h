@@ -92,7 +92,10 @@ struct SaveDataObject : Reply {
 }  // namespace SaveObejct
 
 struct SignupResult : Reply {
-  TEVRA_JSON_FIELDS(success, message)
+  /// 1 when the new account needs no activation link. Servers that do not say so are taken to need one.
+  int account_status = 0;
+
+  TEVRA_JSON_FIELDS(success, message, account_status)
 };
 
 struct forgetPassResult : Reply {

@@ -139,8 +139,9 @@ void ServerManager::AdoptStoredRecord(const std::string& game_state, const Done&
     LogError("The server's user record cannot be read: {}", error.what());
     return onFailure(kUnreachable);
   }
-  ShowLoggedIn(record.UserName.value_or(""));
+  // A refused record greets nobody: the menu goes on as the guest's.
   if (record.UserID == "") return onFailure("");
+  ShowLoggedIn(record.UserName.value_or(""));
   // What the login has just said is newer than anything in the stored record.
   record.UserID = PlayerData.UserID;
   record.Token = PlayerData.Token;
@@ -182,6 +183,7 @@ void ServerManager::SignUp(FieldMap auth_params, Done onSuccess, Told onFailure)
                        [=, this](const Transfer& answer) {
                          const auto reply = ReadReply<APIResponseParser::SignupResult>(answer);
                          if (!reply.success) return onFailure(FailureMessage(reply));
+                         NewAccountIsActive = reply.account_status != 0;
                          GetUserData(username, [&](const std::string&) { onSuccess(); });
                        }));
 }

@@ -54,6 +54,9 @@ class ServerManager : public Singleton<ServerManager> {
 
   UserDataClass PlayerData;
   std::unique_ptr<IPlayerProfile> UserProfile;
+  /// The account of the last accepted sign-up can log in at once, with no activation link to open: the server
+  /// said so, as one does that sends no mail.
+  bool NewAccountIsActive = false;
 
  private:
   /// `onComplete` gets the finished transfer, failed or not.

@@ -15,6 +15,7 @@ namespace tevra {
 namespace {
 
 constexpr char kActivate[] = "Please click on the activation link in email!";
+constexpr char kActive[] = "Your account is ready. Please log in!";
 
 void Say(const std::string& message) { UIManager::instance->signupErrorText->text = ToUpper(message); }
 
@@ -77,10 +78,11 @@ void SignUp::SignInClicked() {
 
 void SignUp::OnAccepted() {
   LogInfo("Received Success");
-  Say(kActivate);
+  const char* next_step = ServerManager::Instance().NewAccountIsActive ? kActive : kActivate;
+  Say(next_step);
   UIManager::instance->ShowLoginError(UIManager::instance->signupErrorText->text);
-  // The welcome takes the place of the login panel, but the account still waits for its activation.
-  if (Tutorial::_instance->Scene4->IsActive()) return ShowTutorialSuccess(kActivate);
+  // The welcome takes the place of the login panel, and says what the account still needs.
+  if (Tutorial::_instance->Scene4->IsActive()) return ShowTutorialSuccess(next_step);
   OpenLoginPanel();
   ShowBusy(false);
 }

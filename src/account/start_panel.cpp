@@ -54,6 +54,7 @@ void IniProject::ShowReady() {
   TaptoStartText->text = "Touch any where to start";
   TouhcToStart->interactable = true;
   spinner->SetActive(false);
+  if (hint) hint->SetActive(true);
 }
 
 void IniProject::ShowFailure(const std::string&) {

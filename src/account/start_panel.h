@@ -19,6 +19,8 @@ class IniProject : public Component {
   Ref<Button> TouhcToStart;
   /// Shown while the login is under way.
   Ref<Object> spinner;
+  /// Shown once the panel is ready: a hand that fades in for a player who has not found where to touch.
+  Ref<Object> hint;
 
  private:
   void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "frontend/loading_screen.h"
 
+#include <array>
+
 #include "frame/application_manager.h"
 #include "frame/data_registry.h"
 #include "frame/game_modes.h"
@@ -47,6 +49,12 @@ void OpenRunningSeason() {
   SetPanel(Panel::TeamStandingScreen, false);
 }
 
+/// Quarters after the fourth are overtime.
+std::string QuarterName(int quarter) {
+  constexpr std::array<const char*, 4> kQuarters = {"1st", "2nd", "3rd", "4th"};
+  return quarter >= 1 && quarter <= 4 ? fmt::format("{} quarter", kQuarters.at(quarter - 1)) : "Overtime";
+}
+
 }  // namespace
 
 void LoadingScreen::OnStart() {
@@ -59,10 +67,19 @@ void LoadingScreen::OnStart() {
 void LoadingScreen::RefreshLoadGameButton() {
   const std::optional<GameData>& saved = ApplicationManager::instance->SavedData;
   LoadGameButton->interactable = saved && Prefs().HasKey(StringConstants::PlayerSavedDataPP);
+  LoadGameBoard->SetActive(LoadGameButton->interactable);
+  if (!LoadGameButton->interactable) {
+    LoadGameCaption->text = "No saved game";
+    return;
+  }
+  const auto logo = [&](const std::string& team) {
+    return FindTeamPictures(Teams(), team, saved->CurrentGameDifficulty, false).logo;
+  };
+  LoadGameUserLogo->SetPicture(logo(saved->PlayerTeamName));
+  LoadGameOpponentLogo->SetPicture(logo(saved->AITeamName));
+  LoadGameScore->text = fmt::format("{} - {}", saved->PlayerScore, saved->AIScore);
   LoadGameCaption->text =
-      LoadGameButton->interactable
-          ? fmt::format("{} - {} against\n{}", saved->PlayerScore, saved->AIScore, saved->AITeamName)
-          : "No saved game";
+      fmt::format("{} against\n{}", QuarterName(saved->CurrentQuarter), saved->AITeamName);
 }
 
 void LoadingScreen::startQuickModeProcess() {

@@ -26,6 +26,10 @@ class LoadingScreen : public Component {
   Ref<Button> LoadGameButton;
   /// Says what the saved match is.
   Ref<Text> LoadGameCaption;
+  /// The saved match's teams and score, on the card's picture; hidden while there is none.
+  Ref<Object> LoadGameBoard;
+  Ref<Image> LoadGameUserLogo, LoadGameOpponentLogo;
+  Ref<Text> LoadGameScore;
   Ref<Object> modeSelectionPanel;
   Ref<Object> loginPanel, signUpPanel, forgotPassPanel;
   Ref<Text> PopUpText;

@@ -10,7 +10,8 @@ TeamPictures PicturesIn(const TeamRows& rows, const std::string& name, bool at_h
   for (const GameVariableData::TeamRow* row : rows) {
     if (platform::LowerCase(row->nameOfTeam) != platform::LowerCase(name)) continue;
     const bool flipped = at_home && !row->flipHelmetSprite.empty();
-    pictures = {flipped ? row->flipHelmetSprite : row->helmetSprite, flipped, row->stadiumPic};
+    pictures = {flipped ? row->flipHelmetSprite : row->helmetSprite, flipped, row->stadiumPic,
+                row->logoSprite};
   }
   return pictures;
 }
@@ -31,6 +32,7 @@ TeamPictures FindTeamPictures(const GameVariableData::TevraTeams& teams, const s
   const TeamPictures play_offs = PicturesIn(play_off_rows, name, at_home);
   TeamPictures pictures = league.helmet.empty() ? play_offs : league;
   pictures.stadium = league.stadium.empty() ? play_offs.stadium : league.stadium;
+  pictures.logo = league.logo.empty() ? play_offs.logo : league.logo;
   return pictures;
 }
 

@@ -15,6 +15,7 @@ struct TeamPictures {
   /// The helmet was drawn facing left, and needs no mirror to do so.
   bool flipped = false;
   std::string stadium;
+  std::string logo;
 };
 
 /// From the level's list, and what that lacks from the play-off list. Names match in any letter case, and the

@@ -3,6 +3,7 @@
 #include "platform/storage/credentials.h"
 #include "platform/storage/database.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui.h"
 #include "support/fake_server.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
@@ -57,12 +58,14 @@ TEST_F(PanelsTest, AnAccountsWholeLifeAgainstTheRealServer) {
   Tap("Create an account");
   FillSignUp();
   Tap("Submit");
-  // A newcomer has followed the tutorial's hints here, and is welcomed, but still told to activate.
+  // A newcomer has followed the tutorial's hints here, and is welcomed. This server sends no mail, so the
+  // account is active at once.
   AwaitText("Welcome to the team");
-  EXPECT_TRUE(Sees("Please click on the activation link in email!"));
+  EXPECT_TRUE(Sees("Your account is ready. Please log in!"));
+  EXPECT_FALSE(Sees("activation link"));
   Tap("Continue");
   Tap("Log In");
-  WaitFor("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  WaitFor("YOUR ACCOUNT IS READY. PLEASE LOG IN!");
   EXPECT_FALSE(Sees("Or sign up"));
   CheckLayout("login");
 
@@ -143,6 +146,28 @@ TEST_F(PanelsTest, TheTutorialLeadsANewcomerFromTheLoginButtonToTheWelcome) {
   EXPECT_FALSE(Sees("Welcome to the team"));
 }
 
+TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
+  FakeServer server;
+  config.settings = server.Settings();
+  config.settings["tutorial_url"] = "";
+  StartAsGuest();
+  Prefs().SetString("IsUserRegesterd", "YES");
+  ServerManager::RememberLogin("ann", kPassword);
+  ASSERT_TRUE(Prefs().Flush());
+  server.Answer(
+      {{R"({"success": true, "token": "t", "data": {"_id": "u1", "referal_user_id": null}})"},
+       {R"({"success": true, "data": {"game_state": "{\"UserName\": \"ann\", \"UserID\": \"\"}"}})"}});
+  Start();
+  AwaitText(kReady);
+  Tap("Start");
+  EXPECT_EQ(server.Requests().size(), 2);
+  EXPECT_FALSE(Sees("Welcome, ann"));
+  EXPECT_TRUE(CanTap("Log In"));
+  Tap("Settings");
+  WaitFor("Settings");
+  EXPECT_FALSE(Sees("Log Out"));
+}
+
 TEST_F(PanelsTest, AGuestStartsWithNoServer) {
   Start();
   EXPECT_FALSE(CanTap("Start"));
@@ -150,6 +175,13 @@ TEST_F(PanelsTest, AGuestStartsWithNoServer) {
   EXPECT_TRUE(Sees("Loading..."));
   WaitFor(kReady);
   Shot("start_ready");
+  // A hand fades in by the prompt if the player has not touched the screen soon after it is ready.
+  const Image& hand = *FindObject("TouchHint")->Get<Image>();
+  EXPECT_EQ(hand.color.a, 0);
+  Step(2.4);
+  EXPECT_EQ(hand.color.a, 0);
+  Step(3.2);
+  EXPECT_EQ(hand.color.a, 1);
   Tap("Start");
   Tap("Continue");
   Service<Network>().forced_reachability = true;
@@ -206,6 +238,11 @@ TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   EXPECT_TRUE(CanTap("Submit"));
   EXPECT_EQ(server.Requests().at(0).body,
             "username=ann&password=Spiral-42x&name=Ann&email=a%40b.cc&referal_code=R1");
+
+  // A server that does not say that the account is active has sent it a link.
+  server.Answer({{R"({"success": true, "message": "Account created"})"}});
+  Tap("Submit");
+  AwaitText("Please click on the activation link in email!");
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ TEST_F(Programs, TheWindowReactsToARealKeyAndARealClick) {
   ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "854x480x24", "-nolisten", "tcp"});
   const std::string number = display.ReadLine();
   ASSERT_FALSE(number.empty());
-  // Nothing but a click on Quit ends the game with success.
+  // Nothing but a click on Quit ends the game with success. The sound libraries, given no device that they
+  // know, complain only to the game's log.
   const Outcome outcome = Run(fmt::format(R"(
-    export DISPLAY=:{} ALSOFT_DRIVERS=null
+    export DISPLAY=:{} ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null
     unset SDL_VIDEODRIVER WAYLAND_DISPLAY
     # The desktop libraries that SDL loads and unloads leave memory behind; all other checks stay on.
     ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 120 $tevra --size 854x480 &
@@ -142,6 +143,8 @@ TEST_F(Programs, TheWindowReactsToARealKeyAndARealClick) {
     wait $!)",
                                           number, quit.x, quit.y));
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_THAT(ReadFile(data_dir.path() / "data" / "tevra.log"), HasSubstr("W Sound: ALSA lib"));
 }
 
 TEST_F(Programs, ADownIsPlayedInTheWindowWithARealPointer) {

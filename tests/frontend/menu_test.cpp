@@ -158,6 +158,27 @@ TEST_F(Menu, LoadGameIsOfferedForExactlyAsLongAsAMatchIsSaved) {
   }
 }
 
+TEST_F(Menu, TheLoadGameCardShowsTheSavedMatchOrNoScoreAtAll) {
+  OpenMenu();
+  Step(1.5);
+  const LoadingScreen& card = *LoadingScreen::instance;
+  EXPECT_TRUE(Sees("No saved game"));
+  EXPECT_FALSE(card.LoadGameBoard->IsActive());
+
+  SaveAMatch();
+  OpenMenu();
+  WaitForControl("Load Game");
+  const LoadingScreen& saved = *LoadingScreen::instance;
+  EXPECT_TRUE(Sees("14 - 3"));
+  EXPECT_TRUE(Sees("2nd quarter against\nWildcats A & M Univ"));
+  const auto logo = [](const char* team) {
+    return FindTexture(Teams().Find(EnumData::typesOfDifficulty::Collegiate, team)->logoSprite);
+  };
+  EXPECT_EQ(saved.LoadGameUserLogo->texture, logo("BULLDOGS UNIVERSITY"));
+  EXPECT_EQ(saved.LoadGameOpponentLogo->texture, logo("Wildcats A & M Univ"));
+  EXPECT_NE(saved.LoadGameUserLogo->texture, saved.LoadGameOpponentLogo->texture);
+}
+
 TEST_F(Menu, TheBackKeyClosesWhatIsOpenOrAsksWhetherToQuit) {
   OpenMenu();
   Step(1.5);

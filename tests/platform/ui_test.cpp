@@ -82,14 +82,38 @@ TEST_F(UiTest, TextWrapsOrShrinksButNeverLeavesItsRectangle) {
   const auto line = AddLabel(row, words);
   const auto score = AddLabel(row, "21");
   const auto boxed = AddParagraph(column, words).Height(30);
+  // A word longer than a line is broken, after a slash where it can be, rather than set tiny.
+  const auto path = AddParagraph(column, "Saved at /" + std::string(60, 'a') + "/cache/sampleVid.hop");
+  const auto word = AddParagraph(column, "Quarterbacks").FontSize(33);
 
   EXPECT_GT(paragraph.rect().LaidOutSize().y, 2 * paragraph->size);
-  for (const auto& [text, shrinks] :
-       {std::pair(paragraph, false), {line, true}, {score, false}, {boxed, true}}) {
+  EXPECT_GT(path.rect().LaidOutSize().y, 3 * path->size);
+  for (const auto& [text, shrinks] : {std::pair(paragraph, false),
+                                      {line, true},
+                                      {score, false},
+                                      {boxed, true},
+                                      {path, false},
+                                      {word, true}}) {
     const Vec2 box = text.rect().LaidOutSize();
     EXPECT_EQ(text->FittedSize(box) < text->size, shrinks) << text->text;
     EXPECT_TRUE(glm::all(glm::lessThan(text->InkArea(box).Size(), box + 0.1f)));
     EXPECT_LE(box.x, 200);
+  }
+}
+
+TEST_F(UiTest, AWidgetTurnedOutOfTheScreenIsSeenNarrowerAndFromBehind) {
+  const auto card = AddShape(canvas, Theme::kGold).At(kCentre).Size(200, 100);
+  const struct {
+    Vec3 angles;
+    Vec2 size;
+  } turns[] = {{{0, 0, 0}, {200, 100}},   {{0, 60, 0}, {100, 100}}, {{0, 90, 0}, {0, 100}},
+               {{0, 180, 0}, {200, 100}}, {{60, 0, 0}, {200, 50}},  {{0, 0, 90}, {100, 200}}};
+  for (const auto& [angles, size] : turns) {
+    card.object().SetLocalAngles(angles);
+    Frames(1);
+    const Vec2 seen = Rect::Of(card.object()).ScreenArea().Size() / CanvasScale();
+    EXPECT_NEAR(seen.x, size.x, 0.5f) << angles.x << " " << angles.y << " " << angles.z;
+    EXPECT_NEAR(seen.y, size.y, 0.5f) << angles.x << " " << angles.y << " " << angles.z;
   }
 }
 

@@ -2,6 +2,8 @@
 #include "frame/save_cipher.h"
 #include "frame/save_manager.h"
 #include "frame/settings_keys.h"
+#include "frontend/effects/fades.h"
+#include "frontend/effects/model_viewers.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
 #include "platform/json/json.h"
@@ -38,6 +40,9 @@ TEST_P(EveryLevel, AnUnbeatenSeasonWithARestartBeforeEveryGameEndsInTheTitle) {
   for (int week = 1; week <= campaign.weeks; ++week) {
     RestartSeason();
     ASSERT_TRUE(Sees(fmt::format("Week {} of {}", week, campaign.weeks))) << DescribeScreen();
+    // In the first week the coach stands in for the quarterback.
+    EXPECT_EQ(Sees("Your first week"), week == 1);
+    EXPECT_EQ(FindComponent<QBImgHandler>()->QBimg->IsActiveInScene(), week != 1);
     PlayWeek(true);
     ExpectBalancedLeague();
   }
@@ -58,6 +63,15 @@ TEST_P(EveryLevel, AnUnbeatenSeasonWithARestartBeforeEveryGameEndsInTheTitle) {
     PlayStage(true);
   }
   Look("champions");
+  // The trophy turns: within half a turn it is seen edge-on.
+  const Ref<Object> trophy = FindComponent<Rotate>()->object();
+  float widest = 0, narrowest = INFINITY;
+  for (int frame = 0; frame < 20; ++frame, Step(0.1)) {
+    const float width = Rect::Of(*trophy).ScreenArea().Size().x;
+    widest = std::max(widest, width);
+    narrowest = std::min(narrowest, width);
+  }
+  EXPECT_LT(narrowest, widest / 4);
   ExpectEnding("in the final");
 
   Tap("End Season");

@@ -72,9 +72,10 @@ class AccountsTest : public testing::Test {
   Accounts Open(const std::string& smtp = "") {
     return Accounts({.data_dir = folder.path(), .smtp = smtp}, [this] { return now; });
   }
-  int Try(const std::string& password, const std::string& peer = "home") {
-    return Refused([&] { accounts.LogIn({.username = "ann", .password = password}, peer); });
+  int Try(const std::string& password, const std::string& peer = "home", const std::string& name = "ann") {
+    return Refused([&] { accounts.LogIn({.username = name, .password = password}, peer); });
   }
+  std::vector<std::filesystem::path> Outbox() const { return ListFiles(folder.path() / "outbox", "*.eml"); }
 
   TempDir folder;
   std::int64_t now = 1000 * kDay;
@@ -92,13 +93,23 @@ TEST_F(AccountsTest, RefusesTakenAndMalformedApplications) {
       {{"bo", "short", "Bo", "bo@example.com"}, 400},
       {{"bo", "Secret123", "Bo", "bo@example.com\r\nBcc: all@example.com"}, 400},
       {{"bo", "Secret123", "Bo", "bo@example.com", "nobody's"}, 400},
-      {{"'); DROP TABLE users;--", "Secret123", "Bo", "bo@example.com", "  "}, 0}};
+      {{" ann\t", "Secret123", "Bo", "bo@example.com"}, 409},
+      {{"   ", "Secret123", "Bo", "bo@example.com"}, 400},
+      {{"bo", "Secret123", " \t ", "bo@example.com"}, 400},
+      {{"'); DROP TABLE users;--", "Secret123", "Bo", "bo@example.com", "  "}, 0},
+      {{"  cy ", "Secret123", " Cy ", " cy@example.com\n"}, 0}};
   for (const auto& each : cases) {
     EXPECT_EQ(Refused([&] { accounts.SignUp(each.first); }), each.second) << each.first.username;
   }
   const User ann = accounts.LogIn({.email = kAnn.email, .password = kAnn.password}, "home").user;
-  accounts.SignUp({"cy", "Secret123", "Cy", "cy@example.com", ann.referral_code});
-  EXPECT_EQ(accounts.LogIn({"cy", "", "Secret123"}, "home").user.referred_by, ann.id);
+  accounts.SignUp({"di", "Secret123", "Di", "di@example.com", ann.referral_code});
+  EXPECT_EQ(accounts.LogIn({"di", "", "Secret123"}, "home").user.referred_by, ann.id);
+
+  const User cy = accounts.LogIn({" CY ", "", "Secret123"}, "home").user;
+  EXPECT_EQ(cy.username, "cy");
+  EXPECT_EQ(cy.name, "Cy");
+  EXPECT_EQ(accounts.LogIn({.email = "cy@example.com ", .password = "Secret123"}, "home").user.email,
+            "cy@example.com");
 }
 
 TEST_F(AccountsTest, GuessingIsSlowedWithoutLockingTheOwnerOut) {
@@ -112,26 +123,52 @@ TEST_F(AccountsTest, GuessingIsSlowedWithoutLockingTheOwnerOut) {
   EXPECT_EQ(Try("guess", "stranger"), 429);
 }
 
+TEST_F(AccountsTest, NamesThatNobodyHasAreSlowedOneByOne) {
+  accounts.SignUp(kAnn);
+  for (int player = 0; player < 7; ++player) {
+    EXPECT_EQ(Try("Secret123", "school", fmt::format("anne{}", player)), 401) << player;
+  }
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Try("Secret123", "school", "bob"), 401);
+  EXPECT_EQ(Try("Secret123", "school", " BOB "), 429);
+  EXPECT_EQ(Try("Secret123", "school", "bobby"), 401);
+  EXPECT_EQ(Try(kAnn.password, "school"), 0);
+  EXPECT_EQ(Try("Secret123", "home", "bob"), 401);
+}
+
 TEST_F(AccountsTest, TemporaryPasswordsAndTokensExpire) {
   accounts.SignUp(kAnn);
   const std::string token = accounts.LogIn({"ann", "", kAnn.password}, "home").token;
   accounts.ResetPassword(kAnn.email, "stranger");
-  const std::string temporary =
-      After("password: ", ReadFile(ListFiles(folder.path() / "outbox", "*.eml").back()));
+  accounts.ResetPassword(kAnn.email, "stranger");
+  ASSERT_EQ(Outbox().size(), 2);  // The activation link, and the newer password only.
+  const std::string temporary = After("password: ", ReadFile(Outbox().back()));
   EXPECT_EQ(Try(temporary), 0);
+  EXPECT_EQ(Outbox().size(), 1);
   EXPECT_EQ(Try(kAnn.password), 0);
+  accounts.ResetPassword(kAnn.email, "stranger");
   now += kDay;
   EXPECT_EQ(Try(temporary), 401);
+  EXPECT_THAT(Outbox(), testing::IsEmpty());
   EXPECT_EQ(Try(kAnn.password), 0);
   EXPECT_EQ(accounts.Authorize(token).username, "ann");
   now += 30 * kDay;
   EXPECT_EQ(Refused([&] { accounts.Authorize(token); }), 401);
 }
 
+TEST_F(AccountsTest, AnActivationLinkLeavesTheOutboxOnceUsed) {
+  EXPECT_TRUE(accounts.SignUp(kAnn));
+  accounts.Activate(After("/api/activate?code=", ReadFile(Outbox().at(0))));
+  EXPECT_THAT(Outbox(), testing::IsEmpty());
+  accounts.SignUp({"bo", "Secret123", "Bo", "bo@example.com"});
+  now += kDay;
+  EXPECT_EQ(Try("wrong"), 401);
+  EXPECT_THAT(Outbox(), testing::IsEmpty());
+}
+
 TEST_F(AccountsTest, WithARelayAnAccountNeedsItsLink) {
   EXPECT_THROW(Open("smtp://127.0.0.1:1").SignUp(kAnn), std::runtime_error);
   Relay relay;
-  Open(relay.address).SignUp(kAnn);
+  EXPECT_FALSE(Open(relay.address).SignUp(kAnn));
   const std::string mail = relay.transcript.get();
   EXPECT_THAT(mail, testing::HasSubstr("RCPT TO:<ann@example.com>"));
   EXPECT_EQ(Try(kAnn.password), 401);

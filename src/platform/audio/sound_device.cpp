@@ -53,10 +53,14 @@ double Voice::Position() const {
 
 SoundDevice::SoundDevice() : loopback_(Engine::Current().config().sound == SoundOutput::Loopback) {
   if (Engine::Current().config().sound == SoundOutput::None) return;
-  ALCdevice* device = loopback_ ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, loopback_ ? kLoopbackFormat : nullptr) : nullptr;
-  device_ = device;
-  context_ = context;
+  {
+    // Without a sound card, the libraries below say so at length.
+    const TerminalToLog diverted("Sound: ");
+    ALCdevice* device = loopback_ ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device_ = device;
+    context_ = device ? alcCreateContext(device, loopback_ ? kLoopbackFormat : nullptr) : nullptr;
+  }
+  auto* context = static_cast<ALCcontext*>(context_);
   if (context) {
     alcMakeContextCurrent(context);
   } else {

@@ -2,6 +2,8 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -41,6 +43,36 @@ void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args argument
   const std::string line = fmt::vformat(format, arguments);
   if (logger) logger->log(kLevels[static_cast<int>(level)], spdlog::string_view_t(line));
   for (LogCapture* capture : captures) capture->lines.push_back(line);
+}
+
+// A file rather than a pipe, which would stop a library that writes more than it holds.
+TerminalToLog::TerminalToLog(std::string prefix) : prefix_(std::move(prefix)), file_(std::tmpfile()) {
+  if (!file_) return;
+  std::fflush(stderr);
+  terminal_ = dup(STDERR_FILENO);
+  if (terminal_ < 0 || dup2(fileno(file_), STDERR_FILENO) < 0) {
+    if (terminal_ >= 0) close(terminal_);
+    terminal_ = -1;
+  }
+}
+
+TerminalToLog::~TerminalToLog() {
+  if (terminal_ >= 0) {
+    std::fflush(stderr);
+    dup2(terminal_, STDERR_FILENO);
+    close(terminal_);
+    std::rewind(file_);
+    std::string line;
+    for (int letter = 0; (letter = std::fgetc(file_)) != EOF;) {
+      if (letter != '\n') {
+        line += static_cast<char>(letter);
+      } else if (!line.empty()) {
+        LogWarning("{}{}", prefix_, std::exchange(line, {}));
+      }
+    }
+    if (!line.empty()) LogWarning("{}{}", prefix_, line);
+  }
+  if (file_) std::fclose(file_);
 }
 
 LogCapture::LogCapture() { captures.push_back(this); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +29,20 @@ template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Error, format, fmt::make_format_args(args...));
 }
+
+/// While it exists, whatever this program and its libraries write to the standard error stream goes to the
+/// log instead, a line at a time after `prefix`. For libraries that talk to the terminal.
+class TerminalToLog {
+ public:
+  explicit TerminalToLog(std::string prefix);
+  TerminalToLog(const TerminalToLog&) = delete;
+  ~TerminalToLog();
+
+ private:
+  std::string prefix_;
+  std::FILE* file_ = nullptr;
+  int terminal_ = -1;
+};
 
 /// Collects every line logged while it exists.
 class LogCapture {

@@ -11,6 +11,8 @@ namespace {
 constexpr float kSlack = 0.05f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestSize = 1;
+// A wrapped text is set at least this share of its size to keep its words whole; past that, it breaks them.
+constexpr float kWholeWordsDownTo = 0.85f;
 constexpr float kShadowDropEms = 0.05f;
 
 }  // namespace
@@ -29,20 +31,27 @@ std::string Text::PlainText() {
   return EncodeUtf8(characters);
 }
 
-Text::Fit Text::SetAt(float font_size, float width) {
-  Fit fit{font_size, BreakLines(Glyphs(), wrap ? (width + kSlack) / font_size : INFINITY)};
+Text::Fit Text::SetAt(float font_size, float width, bool break_words) {
+  Fit fit{font_size, BreakLines(Glyphs(), wrap ? (width + kSlack) / font_size : INFINITY, break_words)};
   fit.extent = font_size * Vec2(std::ranges::max(fit.lines, {}, &TextLine::width).width,
                                 static_cast<float>(fit.lines.size()) * LineHeight(font));
+  fit.words_broken = break_words;
+  return fit;
+}
+
+Text::Fit Text::ShrinkInto(Fit fit, Vec2 box) {
+  while (fit.size > kSmallestSize && (fit.extent.x > box.x + kSlack || fit.extent.y > box.y + kSlack)) {
+    const float exact = std::min(box.x / std::max(fit.extent.x, kSlack), box.y / fit.extent.y);
+    fit = SetAt(std::max(fit.size * (wrap ? kShrinkStep : exact), kSmallestSize), box.x, fit.words_broken);
+  }
   return fit;
 }
 
 Text::Fit Text::FitInto(Vec2 box) {
-  Fit fit = SetAt(size, box.x);
-  while (fit.size > kSmallestSize && (fit.extent.x > box.x + kSlack || fit.extent.y > box.y + kSlack)) {
-    const float exact = std::min(box.x / std::max(fit.extent.x, kSlack), box.y / fit.extent.y);
-    fit = SetAt(std::max(fit.size * (wrap ? kShrinkStep : exact), kSmallestSize), box.x);
-  }
-  return fit;
+  Fit fit = ShrinkInto(SetAt(size, box.x), box);
+  if (!wrap || fit.size >= size * kWholeWordsDownTo) return fit;
+  Fit broken = ShrinkInto(SetAt(size, box.x, true), box);
+  return broken.size > fit.size ? broken : fit;
 }
 
 float Text::FittedSize(Vec2 box) { return FitInto(box).size; }
@@ -55,7 +64,12 @@ Area Text::InkArea(Vec2 box) {
 
 float Text::ContentWidth() { return SetAt(size, INFINITY).extent.x; }
 
-float Text::ContentHeight(float width) { return SetAt(size, width).extent.y; }
+float Text::ContentHeight(float width) {
+  const Fit whole = SetAt(size, width);
+  if (!wrap || whole.extent.x <= width + kSlack) return whole.extent.y;
+  const Fit fit = FitInto({width, INFINITY});
+  return fit.words_broken ? fit.extent.y : whole.extent.y;
+}
 
 void Text::Paint(UiMesh& mesh, Vec2 box) {
   if (text.empty()) return;

@@ -7,7 +7,8 @@
 
 namespace tevra::platform {
 
-/// A text that never leaves its rectangle: where it does not fit, it is set smaller.
+/// A text that never leaves its rectangle: where it does not fit, it is set smaller. A wrapped text that
+/// would have to be set much smaller to keep a long word whole, such as a path, breaks the word instead.
 class Text : public Graphic {
  public:
   /// UTF-8, with line feeds, and with <b>, <color=#rrggbb> and <color=green> tags while `rich` is set.
@@ -39,9 +40,11 @@ class Text : public Graphic {
     float size = 0;
     std::vector<TextLine> lines;
     Vec2 extent;
+    bool words_broken = false;
   };
   const std::vector<Glyph>& Glyphs();
-  Fit SetAt(float font_size, float width);
+  Fit SetAt(float font_size, float width, bool break_words = false);
+  Fit ShrinkInto(Fit fit, Vec2 box);
   Fit FitInto(Vec2 box);
   void PaintLines(UiMesh& mesh, const Fit& fit, Vec2 box, bool as_shadow);
 

@@ -99,27 +99,38 @@ std::vector<Glyph> ShapeText(std::string_view text, Font font, float letter_spac
   return glyphs;
 }
 
-std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float most_ems) {
+std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float most_ems, bool break_words) {
   std::vector<TextLine> lines;
   TextLine line;
   std::optional<TextLine> up_to_space;
+  std::optional<TextLine> up_to_slash;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& glyph = glyphs[i];
     if (glyph.character == '\n') {
       lines.push_back(std::exchange(line, {i + 1, i + 1}));
       up_to_space.reset();
+      up_to_slash.reset();
       continue;
     }
     if (glyph.character == ' ') {
       if (i > line.first) up_to_space = line;
-    } else if (up_to_space && line.width + glyph.advance > most_ems) {
-      lines.push_back(*up_to_space);
-      line.first = up_to_space->end + 1;
-      line.width -= up_to_space->width + glyphs[up_to_space->end].advance;
+    } else if (line.width + glyph.advance > most_ems) {
+      if (up_to_space) {
+        lines.push_back(*up_to_space);
+        line.first = up_to_space->end + 1;
+        line.width -= up_to_space->width + glyphs[up_to_space->end].advance;
+      } else if (break_words && line.end > line.first) {
+        const TextLine head = up_to_slash.value_or(line);
+        lines.push_back(head);
+        line.first = head.end;
+        line.width -= head.width;
+      }
       up_to_space.reset();
+      up_to_slash.reset();
     }
     line.end = i + 1;
     line.width += glyph.advance;
+    if (break_words && glyph.character == '/') up_to_slash = line;
   }
   lines.push_back(line);
   return lines;

@@ -31,7 +31,8 @@ struct TextLine {
   float width = 0;
 };
 
-/// Breaks at line feeds, and at spaces to keep within `most_ems`. A longer word has a line to itself.
-std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float most_ems);
+/// Breaks at line feeds, and at spaces to keep within `most_ems`. A longer word has a line to itself, unless
+/// `break_words` is set: then it is broken after a slash, or else where it reaches the end of the line.
+std::vector<TextLine> BreakLines(const std::vector<Glyph>& glyphs, float most_ems, bool break_words = false);
 
 }  // namespace tevra::platform

@@ -41,13 +41,14 @@ UiNode Gather(Object& object, UiLayout::Scope scope) {
   return node;
 }
 
+// A widget that is turned out of the screen's plane is seen as if from far away: edge-on at a quarter turn,
+// and from behind after that.
 glm::mat2 OwnAxes(const UiNode& node) {
   const Pose& pose = node.object->LocalPose();
   const Vec2 scale = Vec2(pose.scale) * node.appearance.scale;
-  const Vec3 right = pose.rotation * kRight;
-  const float turn = std::atan2(right.y, right.x) + glm::radians(node.appearance.turn);
-  const Vec2 x{std::cos(turn), std::sin(turn)};
-  return {x * scale.x, Vec2(-x.y, x.x) * scale.y};
+  const float turn = glm::radians(node.appearance.turn);
+  const glm::mat2 spin{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}};
+  return spin * glm::mat2(Vec2(pose.rotation * kRight) * scale.x, Vec2(pose.rotation * kUp) * scale.y);
 }
 
 bool Hit(const UiNode& node, Vec2 pixel, std::vector<const UiNode*>& chain) {

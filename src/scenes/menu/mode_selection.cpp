@@ -23,7 +23,7 @@ Widget<Button> AddModeButton(Object& column, std::string title, std::string capt
   face.color = *(face.gradient = Theme::kPanelDeep.WithAlpha(1));
   face.border_color = Theme::kGold;
   const Widget<Image> art =
-      AddPicture(button, "UI/Cards/" + picture).Span({kPictureFrom, 0}, {1, 1}).Inset(kRim);
+      AddPicture(button, "UI/Cards/" + picture).Named("Art").Span({kPictureFrom, 0}, {1, 1}).Inset(kRim);
   art->fit = Image::Fit::Cover;
   art->focus = {0.5f, 0.86f};
   art->radius = Theme::kRadius - kRim;
@@ -37,6 +37,19 @@ Widget<Button> AddModeButton(Object& column, std::string title, std::string capt
   AddTitle(words, std::move(title)).FontSize(52);
   AddCaption(words, std::move(caption)).Tint(Theme::kLightGold).Wrap();
   return button;
+}
+
+/// The saved match's teams and score, above the resume button of the card's picture.
+void AddSavedScore(LoadingScreen& modes) {
+  constexpr float kLogoSize = 56;
+  Object& art = *modes.LoadGameButton->object().FindBelow("Art");
+  const auto board = AddPanel(art, "SavedScore").Floating().At(kTop, {0, -Theme::kGapSmall}).Size(236, 68);
+  board.Row(Theme::kGapTiny).Pad(Theme::kGapSmall, 0);
+  modes.LoadGameBoard = board.object();
+  modes.LoadGameUserLogo = AddPicture(board).Named("UserLogo").Size(kLogoSize, kLogoSize);
+  modes.LoadGameScore = AddTitle(board, "").FontSize(40).Grow().Align(kCentre);
+  modes.LoadGameOpponentLogo = AddPicture(board).Named("OpponentLogo").Size(kLogoSize, kLogoSize);
+  board.Hidden();
 }
 
 void AddModeButtons(const MenuParts& menu, Object& screen) {
@@ -58,6 +71,7 @@ void AddModeButtons(const MenuParts& menu, Object& screen) {
   modes->LoadGameButton->interactable = false;
   modes->LoadGameCaption = modes->LoadGameButton->object().FindBelow("Caption")->Get<Text>();
   modes->LoadGameCaption->rich = false;
+  AddSavedScore(*modes);
   menu.ui.QuickModePanel = modes->QuickGameButton->object();
   menu.windows.ButtonsParent = column;
 }

@@ -1,5 +1,6 @@
 #include "account/start_panel.h"
 
+#include "frontend/effects/fades.h"
 #include "scenes/menu/menu.h"
 
 namespace tevra {
@@ -29,6 +30,9 @@ void BuildStartPanel(Object& canvas) {
   text->rich = false;
   text.Part<LoopingMotion>().blink = 0.3f;
   start.TaptoStartText = text;
+  const auto hand = AddIcon(prompt, "hand", 56).Named("TouchHint").Tint(Theme::kLightGold.WithAlpha(0));
+  hand.Floating().At(kMiddleRight, kMiddleLeft, {Theme::kGap, 0}).Part<imageFadingScript>();
+  start.hint = hand.Hidden();
 
   start.TouhcToStart = AddTapArea(root, "Start", Calls(start, &IniProject::OnTouchToStart));
   start.TouhcToStart->interactable = false;

@@ -1,4 +1,5 @@
 // The panels over the bracket: qualified, out, and champions.
+#include "frontend/effects/model_viewers.h"
 #include "scenes/season/screens.h"
 #include "season/screens/standings_page.h"
 
@@ -10,7 +11,7 @@ constexpr float kPictureSize = 190;
 constexpr float kDimming = 0.86f;
 constexpr int kConfettiPieces = 70;
 
-/// A dialog with the team's logo, its name and a sentence. The picture, if any, stands beside the logo.
+/// A dialog with the team's logo, its name and a sentence. The picture, if any, turns beside the logo.
 Dialog AddNotice(Object& parent, const char* name, const char* title, const std::string& picture,
                  StandingsPage::Notice& notice) {
   const Dialog dialog = AddDialog(parent, name, title, kWidth);
@@ -24,7 +25,7 @@ Dialog AddNotice(Object& parent, const char* name, const char* title, const std:
   notice.team->trim = AddTrim(band);
   const auto pictures = AddRow(band).Align(kCentre);
   notice.team->logo = AddPicture(pictures).Size(kPictureSize, kPictureSize);
-  if (!picture.empty()) AddPicture(pictures, picture).Size(kPictureSize, kPictureSize);
+  if (!picture.empty()) AddPicture(pictures, picture).Size(kPictureSize, kPictureSize).Part<Rotate>();
   notice.team->name = AddTitle(band, "").FontSize(48).Align(kCentre);
   notice.words = AddParagraph(dialog.body, "").Align(kCentre);
   return dialog;
@@ -62,7 +63,7 @@ void BuildSeasonNotices(StandingsPage& page, Object& parent, UIManager& ui) {
   AddEndingButtons(out, page, ui);
   ui.gameOverScreen = out.root;
 
-  const Dialog title = AddNotice(parent, "Champions", "Champions!", "UI/Trophy", page.champion);
+  const Dialog title = AddNotice(parent, "Champions", "Champions!", "UI/TrophyBlankPlate", page.champion);
   title.title.Tint(Theme::kLightGold);
   AddConfetti(title.root);
   AddEndingButtons(title, page, ui);

@@ -1,5 +1,6 @@
 // The user's weeks.
 #include "frame/template_paths.h"
+#include "frontend/effects/fades.h"
 #include "scenes/season/screens.h"
 #include "season/screens/season_rows.h"
 #include "season/screens/season_schedule_screen.h"
@@ -63,13 +64,33 @@ void AddColumnHeads(Object& table) {
   add("Result").Width(kOutcomeWidth + kCellGap + kScoreWidth);
 }
 
-void AddUserTeam(Object& parent, Schedule& schedule, const Showpiece& quarterback) {
+/// The coach, who stands in for the quarterback in the first week and says what a season asks.
+Widget<Rect> AddFirstWeekCoach(Object& stage) {
+  const auto coach = AddColumn(stage, Theme::kGapSmall).Named("FirstWeekCoach");
+  const auto words = AddPanel(coach).Column(Theme::kGapTiny).Pad(Theme::kGap, Theme::kGapSmall);
+  AddHeading(words, "Your first week").Tint(Theme::kLightGold);
+  AddParagraph(words, "Each win lifts you in the standings, and the best records go on to the play-offs.");
+  AddPicture(coach, "UI/Tutorial/Pose3").Grow()->fit = Image::Fit::Contain;
+  return coach.Hidden();
+}
+
+void AddUserTeam(Object& parent, Schedule& schedule, const Showpiece& quarterback, ScreenBehaviour& screens) {
   const auto column = AddColumn(parent, Theme::kGapSmall).Width(kTeamWidth);
   const auto banner = AddTeamBanner(column);
   schedule.userBadge = banner;
   schedule.plTeamText = banner->name;
   schedule.plTeamLogo = banner->logo;
-  AddStage(column, quarterback).Grow();
+  const auto stage = AddStage(column, quarterback).Grow();
+  const auto choice = AddNode(stage, "FirstWeekChoice").Floating();
+  QBImgHandler& pictures = choice.Part<QBImgHandler>();
+  pictures.QBimg = stage.object().FindBelow("Quarterback");
+  pictures.DorranInsImg = AddFirstWeekCoach(stage).object();
+  // The screen is never switched off, so the choice is made again each time that it is shown.
+  screens.shown.Subscribe(pictures, [choice = Ref<Object>(choice.object())](const std::string& screen) {
+    if (screen != ScreenNames::kSchedule) return;
+    choice->SetActive(false);
+    choice->SetActive(true);
+  });
 }
 
 void AddNextGame(Object& parent, Schedule& schedule) {
@@ -111,7 +132,7 @@ void BuildScheduleScreen(const MenuParts& menu) {
   schedule.teamPageBtn = AddButton(screen.header.bar, "Standings", {}, "standings");
 
   screen.body.Row(Theme::kGapLarge);
-  AddUserTeam(screen.body, schedule, menu.quarterback);
+  AddUserTeam(screen.body, schedule, menu.quarterback, *ui.scrnBhvrScript);
   const auto weeks = AddColumn(screen.body).Grow();
   const auto table =
       AddPanel(weeks).Grow().Column(Theme::kGapTiny).Pad(12, Theme::kGapSmall, Theme::kGapTiny, 12);

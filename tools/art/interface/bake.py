@@ -37,7 +37,9 @@ def bake_insignia():
     save(mark, "LogoMark.png")
     save(drawing.draw("logo", 1024, mark=mark), "Logo.png")
     save(ball, "Football.png")
-    save(drawing.draw("trophy", 512), "Trophy.png")
+    save(drawing.draw("trophy", 512, plate="CHAMPIONS"), "Trophy.png")
+    # For a trophy that turns: seen from behind, a word on its plate would read backwards.
+    save(drawing.draw("trophy", 512, plate=""), "TrophyBlankPlate.png")
     helmet = illustrations.team_picture("wolves", "Helmet.webp")
     save(drawing.draw("coin", MEDAL_SIZE, metal="gold", side="HEADS", figure=helmet), "Coin/Heads.webp")
     save(drawing.draw("coin", MEDAL_SIZE, metal="silver", side="TAILS", figure=ball), "Coin/Tails.webp")

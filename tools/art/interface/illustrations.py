@@ -53,18 +53,14 @@ def quick_game():
 
 def season():
     return _card(
-        backgrounds.field(), glow(320, 220, 330), _confetti(), placed(drawing.draw("trophy", 512), 320, 256, 390)
+        backgrounds.field(), glow(320, 220, 330), _confetti(), placed(drawing.draw("trophy", 512, plate="CHAMPIONS"), 320, 256, 390)
     )
 
 
 def load_game():
-    board = panel(110, 84, 420, 190) + caption("14", 196, 256, 70) + caption("10", 444, 256, 70)
-    board += caption("3RD", 320, 156, 38) + caption("2:48", 320, 220, 64, LIGHT_GOLD)
-    logos = placed(team_picture("wolves", "Logo.png"), 196, 146, 96) + placed(
-        team_picture("cobras", "Logo.png"), 444, 146, 96
-    )
+    """No score: the menu shows the saved match's own teams and score above the resume button."""
     resume = f'<circle cx="320" cy="356" r="58" fill="url(#gold)" stroke="{NAVY}" stroke-width="5"/>'
-    return _card(backgrounds.stadium(), board, logos, glow(320, 356, 150), resume, icon("play", 285, 321, 70, NAVY))
+    return _card(backgrounds.stadium(), glow(320, 356, 150), resume, icon("play", 285, 321, 70, NAVY))
 
 
 def coach_room():
@@ -127,7 +123,7 @@ def bracket():
         panel(x - 64, y - 64, 128, 128) + placed(team_picture(name, "Logo.png"), x, y, 108) for name, x, y in seeds
     )
     return _page(
-        backgrounds.field(), lines, *logos, glow(400, 210, 240), placed(drawing.draw("trophy", 512), 400, 225, 300)
+        backgrounds.field(), lines, *logos, glow(400, 210, 240), placed(drawing.draw("trophy", 512, plate="CHAMPIONS"), 400, 225, 300)
     )
 
 
