@@ -1,10 +1,12 @@
 // Seeded plays of every book, outcome and view, from the line-up to the whistle.
 #include <numeric>
+#include <set>
 
 #include "field/ball/ball.h"
 #include "field/behaviour/director.h"
 #include "field/field_size.h"
 #include "field/match_link.h"
+#include "match/question/answer_clock.h"
 #include "platform/render/camera.h"
 #include "support/game_test.h"
 #include "support/play_stage.h"
@@ -33,6 +35,47 @@ bool IsInPicture(Vec3 point) {
   return pixel && *pixel == glm::clamp(*pixel, Vec2{}, ScreenSize());
 }
 
+/// Nearer than this, two players' bodies are inside each other.
+constexpr float kBodyWidth = 0.55f;
+/// The most that anyone can turn in a twentieth of a second, in degrees.
+constexpr float kQuickestTurn = 60 / 0.05f;
+/// Legs that show less than this, in yards a second, are taken as still.
+constexpr float kStillLegs = 0.6f;
+
+/// Whether the legs of the clip that he plays follow his pace.
+bool StridesIn(const Animator& animator) {
+  const AnimatorController& controller = *animator.controller();
+  const AnimatorController::Layer& base = controller.layers.front();
+  const int state = base.FindState(animator.StateName());
+  return state >= 0 && base.states[state].motion.parameter == controller.FindParameter("Stride");
+}
+
+bool IsStanding(const Animator& animator) {
+  static const std::set<std::string, std::less<>> kStanding{
+      "Stance", "CentreSet", "Idle", "PassSet", "Block", "BlockPunch", "BlockDefence", "BlockOffence"};
+  return kStanding.contains(animator.StateName());
+}
+
+/// Whether two players act out a contact in which they come together: a block, a tackle, a sack, or the
+/// scramble for a pass.
+bool AreInContact(const AllPlayerScriptRef& one, const AllPlayerScriptRef& other) {
+  const CollisionDetectionScript& a = *one.collisionDetectionScript;
+  const CollisionDetectionScript& b = *other.collisionDetectionScript;
+  const bool paired = a.MyTarget == other.MyChild.Get() && b.MyTarget == one.MyChild.Get();
+  if (paired && (a.isPlayingBlock || b.isPlayingBlock)) return true;
+  if (a.isPlayingTackle && b.isPlayingTackle) return true;
+  const auto sacks = [](const AllPlayerScriptRef& sacker, const AllPlayerScriptRef& quarterback) {
+    return sacker.collisionDetectionScript->isSackingQB && quarterback.playerMovement_AI->IsQuarterback();
+  };
+  if (sacks(one, other) || sacks(other, one)) return true;
+  const auto has_ball = [](const AllPlayerScriptRef& player) {
+    const Object* model = player.MyChild.Get();
+    return model == &AMovementAI::_instance->ReceiverModel() ||
+           (Ball::_instance->Carrier && Ball::_instance->Carrier->MyChild.Get() == model);
+  };
+  return GameController::HasBallThrown && (has_ball(one) || has_ball(other));
+}
+
 /// The worst that any player did in a play.
 class MotionWatch {
  public:
@@ -43,18 +86,29 @@ class MotionWatch {
       catch_out_by = OutOfBoundsBy(AMovementAI::_instance->Catcher().Child(0).Position());
     Time(GameController::HasBallThrown && !IsInPicture(Ball::_instance->object().Position()), ball_unseen_,
          longest_ball_unseen);
-    for (size_t i = 0; i < players.size(); ++i) Follow(*players[i], tracks_[i], players);
+    const bool freezes = GameController::IsPaused && !std::exchange(was_frozen_, GameController::IsPaused);
+    was_frozen_ = GameController::IsPaused;
+    for (size_t i = 0; i < players.size(); ++i) Follow(*players[i], tracks_[i], players, freezes);
   }
 
   float fastest = 0;
   float farthest_out = 0;
   std::optional<float> catch_out_by;
   float moved_while_frozen = 0;
+  /// Pairs inside each other in the frozen picture, each counted once.
+  int merged_at_freeze = 0;
+  /// The nearest that two players came at the freeze.
+  float nearest_at_freeze = std::numeric_limits<float>::max();
+  std::string nearest_pair;
   // In seconds on end.
   float longest_overlap = 0;
   float longest_slide = 0;
   float longest_ball_unseen = 0;
   int most_twitches = 0;
+  /// In degrees a second, and who turned so.
+  float quickest_turn = 0;
+  std::string quickest_turner;
+  std::string longest_slider;
 
  private:
   struct Track {
@@ -72,23 +126,50 @@ class MotionWatch {
     longest = std::max(longest, running);
   }
 
-  void Follow(const AllPlayerScriptRef& player, Track& track, const std::vector<AllPlayerScriptRef*>& all) {
+  static std::string Name(const AllPlayerScriptRef& player) {
+    return fmt::format("{} in {}", NameOf(player.playerMovement_AI->MyRole), player.animator->StateName());
+  }
+
+  void Follow(const AllPlayerScriptRef& player, Track& track, const std::vector<AllPlayerScriptRef*>& all,
+              bool freezes) {
     const Vec3 position = player.MyChild->Position();
-    const float step = Distance(position, track.position.value_or(position));
+    const float step = GroundDistance(position, track.position.value_or(position));
     const float turn = track.position ? DeltaAngle(track.yaw, player.MyChild->Yaw()) : 0;
     track.position = position;
     track.yaw = player.MyChild->Yaw();
     farthest_out = std::max(farthest_out, OutOfBoundsBy(position));
+    const auto near = [&](const AllPlayerScriptRef* other) {
+      return GroundDistance(other->MyChild->Position(), position);
+    };
+    if (freezes) {
+      for (const AllPlayerScriptRef* other : all) {
+        if (other <= &player) continue;
+        if (near(other) < nearest_at_freeze) {
+          nearest_at_freeze = near(other);
+          nearest_pair = Name(player) + " and " + Name(*other);
+        }
+        merged_at_freeze += near(other) < kBodyWidth;
+      }
+    }
     const bool was_frozen = std::exchange(track.frozen, GameController::IsPaused);
     if (was_frozen && track.frozen) moved_while_frozen += step + std::abs(turn);
-    if (track.frozen) return;
+    if (track.frozen || !GameController::IsGamePlaying) return;
 
     const float speed = step / DeltaTime();
     fastest = std::max(fastest, speed);
-    const bool running = player.animator->StateName() == "Move";
-    Time(running && std::abs(speed - kYardsPerPace * player.stride->Pace() * player.animator->speed) > 2,
-         track.slide, longest_slide);
+    // His legs show his pace where the clip is blended on it. In a clip that stands him on his feet he is
+    // carried by it, or stays where he is.
+    const Animator& animator = *player.animator;
+    const bool slides = StridesIn(animator)
+                            ? std::abs(speed - kYardsPerPace * player.stride->Pace() * animator.speed) > 2
+                            : !animator.root_motion && speed > kStillLegs && IsStanding(animator);
+    Time(slides, track.slide, longest_slide);
+    if (track.slide == longest_slide && slides) longest_slider = Name(player);
 
+    if (std::abs(turn) / DeltaTime() > quickest_turn) {
+      quickest_turn = std::abs(turn) / DeltaTime();
+      quickest_turner = Name(player);
+    }
     // Turning sharply one way in one frame and back in the next.
     const float sharp = 200 * DeltaTime();
     if (turn * track.turn < 0 && std::min(std::abs(turn), std::abs(track.turn)) > sharp) ++track.twitches;
@@ -96,23 +177,27 @@ class MotionWatch {
     most_twitches = std::max(most_twitches, track.twitches);
 
     const auto inside = [&](const AllPlayerScriptRef* other) {
-      const bool tackling = player.collisionDetectionScript->isPlayingTackle &&
-                            other->collisionDetectionScript->isPlayingTackle;
-      return other != &player && !tackling && Distance(other->MyChild->Position(), position) < 0.35f;
+      return other != &player && near(other) < kBodyWidth && !AreInContact(player, *other);
     };
     Time(std::ranges::any_of(all, inside), track.overlap, longest_overlap);
   }
 
   std::vector<Track> tracks_;
   float ball_unseen_ = 0;
+  bool was_frozen_ = false;
 };
 
 class PlaySweepTest : public GameTest, public testing::WithParamInterface<int> {
  protected:
   void ExpectOutcomeWasActed(const PlayCall& call, EventState outcome, int opponent_score);
-  static void ExpectSoundMotion(const MotionWatch& motion);
+  void ExpectSoundMotion(const MotionWatch& motion);
 
   std::vector<int> gains, sack_losses;
+  // Plays with each fault.
+  int merged_freezes = 0;
+  int quick_turns = 0;
+  int slides = 0;
+  int overlaps = 0;
 };
 
 void PlaySweepTest::ExpectOutcomeWasActed(const PlayCall& call, EventState outcome, int opponent_score) {
@@ -141,10 +226,17 @@ void PlaySweepTest::ExpectSoundMotion(const MotionWatch& motion) {
   EXPECT_LT(motion.farthest_out, 3.1f);
   EXPECT_LE(motion.catch_out_by.value_or(0), 0);
   EXPECT_EQ(motion.moved_while_frozen, 0);
-  EXPECT_LT(motion.longest_overlap, 1);
-  EXPECT_LT(motion.longest_slide, 0.6f);
+  EXPECT_EQ(motion.merged_at_freeze, 0)
+      << motion.nearest_pair << " stood " << motion.nearest_at_freeze << " apart";
+  EXPECT_LT(motion.longest_overlap, 0.5f);
+  EXPECT_LT(motion.longest_slide, 0.5f) << motion.longest_slider;
+  EXPECT_LE(motion.quickest_turn, kQuickestTurn) << motion.quickest_turner;
   EXPECT_LT(motion.most_twitches, 6);
   EXPECT_LT(motion.longest_ball_unseen, 0.6f);
+  merged_freezes += motion.merged_at_freeze > 0;
+  quick_turns += motion.quickest_turn > kQuickestTurn;
+  slides += motion.longest_slide >= 0.5f;
+  overlaps += motion.longest_overlap >= 0.5f;
 }
 
 TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
@@ -166,6 +258,8 @@ TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
     stage.Run(random.Int(0, 4) == 0 ? random.Float(2, 6) : 0);
     stage.RunToQuestion();
     EXPECT_THAT(PlayerManager::Instance->ChaserList, testing::IsEmpty());
+    // The picture stands for as long as the player may look at it.
+    stage.Run(LogicTimerManagement::Instance->Maxtime - 1);
     stage.Answer(outcome);
     longest = std::max(longest, 1 + stage.RunToEnd());
     ExpectOutcomeWasActed(call, outcome, opponent_score);
@@ -178,6 +272,10 @@ TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
       "{} plays: {} overdue, {} aborted steps, mean gain {:.1f}, mean sack loss {:.1f}, longest {:.1f} s\n",
       SweepSize(kPlaysPerRate), overdue, game->engine().aborted_steps, Mean(gains), Mean(sack_losses),
       longest);
+  fmt::print(
+      "plays with players inside each other at the freeze {}, on the run {}, turning too quickly {}, "
+      "sliding {}\n",
+      merged_freezes, overlaps, quick_turns, slides);
   EXPECT_LT(overdue * 500, SweepSize(kPlaysPerRate));
   EXPECT_LT(longest, kLongestAfterAnswer);
   EXPECT_THAT(Mean(gains), testing::AllOf(testing::Ge(8), testing::Le(20)));

@@ -33,7 +33,8 @@ Routine PlayerMovement_AI::KeepPlayerStuck(Ref<Object> stick_point) {
 
 void PlayerMovement_AI::StartMoveBlockOffence() {
   BlockMoveBool = true;
-  Start(MovePlayerBack());
+  // His block clip and his defender's hold both start him giving ground; he gives it once.
+  if (!retreat_.IsRunning()) retreat_ = Start(MovePlayerBack());
 }
 
 Routine PlayerMovement_AI::MovePlayerBack() {

@@ -173,6 +173,8 @@ class PlayerMovement_AI : public PlayerPart, public PlayerIdentity, public Playe
   bool MayBeSent() const;
   bool HasArrived(Vec3 point) const;
   float ChaserSpread() const;
+
+  RoutineHandle retreat_;
 };
 
 }  // namespace tevra

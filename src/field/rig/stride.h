@@ -10,6 +10,9 @@ inline constexpr float kYardsPerPace = 2;
 /// Keeps a player's feet true to the ground, through the animator's "Stride", on which the run is blended.
 /// While the clips carry him it follows the pace that he was asked for; while anything else moves him it
 /// follows the ground that he covers. It must come before the animator on its object.
+///
+/// From the snap on, it also lets him turn no quicker than a person can, whatever turned him in the frame,
+/// and keeps him out of the others' bodies.
 class Stride : public PlayerPart {
  public:
   /// Over the ground in the last frame.
@@ -20,12 +23,16 @@ class Stride : public PlayerPart {
  private:
   void OnStart() override { last_position_ = Position(); }
   void AnimationStep() override;
+  void LateUpdate() override;
+  /// Out of anyone's body whom the play does not bring together with him.
+  void KeepApart();
   float WantedPace() const;
 
   Vec3 last_position_;
   Vec3 velocity_;
   float last_frame_ = 0;
   float pace_ = 0;
+  std::optional<float> yaw_;
 };
 
 }  // namespace tevra
