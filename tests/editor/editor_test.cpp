@@ -1,6 +1,7 @@
 // The play editor, worked with the mouse and the keys.
 #include "driver/match_player.h"
 #include "editor/playbook/play_editor.h"
+#include "editor/routes/route_tool.h"
 #include "field/markers/route_handles.h"
 #include "field/placement/positioner.h"
 #include "frame/playbook_file.h"
@@ -334,6 +335,33 @@ TEST_F(EditorTest, NewHandlesStartAheadAndAGripMovesOnlyItsOwnAxisAndNotDuringAP
   Move({before.x, before.z}, {0, 20});
   EXPECT_GT(Editor().numberOfAnimationsPlaying, 0);
   EXPECT_EQ(picked->Position(), before);
+}
+
+TEST_F(EditorTest, TheRouteToolLeavesTheSideThatIsNotBeingEditedAlone) {
+  OpenFirstPlayAndACoverage();
+  Tap("Edit coverage");
+  std::vector<PlayEditorPlayerScript*> offence;
+  for (Object* marker : PlayerPostioner::Instance->UIFieldPlayerParentOffense->Children())
+    offence.push_back(marker->Get<PlayEditorPlayerScript>().Get());
+  const auto runner = std::ranges::find_if(offence, [](const PlayEditorPlayerScript* marker) {
+    return marker->Role != TeamPlayers::QB && !marker->HandlePositionsList.empty();
+  });
+  ASSERT_NE(runner, offence.end());
+  const Ref<Object> handle = (*runner)->HandlePositionsList.front();
+  const Vec3 was = handle->Position();
+  Click(was.x, was.z);
+  const Vec3 grip = handle->FindBelow("X")->Position();
+  Move({grip.x, grip.z}, {grip.x + 6, grip.z});
+  EXPECT_EQ(handle->Position(), was);
+
+  const auto passer = std::ranges::find(offence, TeamPlayers::QB, &PlayEditorPlayerScript::Role);
+  ASSERT_NE(passer, offence.end());
+  const size_t handles = (*passer)->HandlePositionsList.size();
+  const Vec3 spot = (*passer)->object().Position();
+  Click(spot.x, spot.z);
+  ASSERT_EQ(RoutePositioner::_instance->playerScript.Get(), *passer);
+  Tap("Straight");
+  EXPECT_EQ((*passer)->HandlePositionsList.size(), handles);
 }
 
 TEST_F(EditorTest, ANewRecordCannotTakeTheNameOfOneThatExists) {

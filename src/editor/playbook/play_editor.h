@@ -65,6 +65,10 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void OnShowGridButtonClick() { Ground->SetActive(!Ground->IsActive()); }
   void AnimatePlay();
   bool IsEditingRoutes() const { return IsPlayEditingMode || IsCoverageEditingMode; }
+  /// The routes of that side are being edited.
+  bool IsEditingRoutesOf(PlayEditorEnums::Team side) const {
+    return side == PlayEditorEnums::Team::OFFENSE ? IsPlayEditingMode : IsCoverageEditingMode;
+  }
   int GetIndexInPlayBookList(const std::string& thisAssetName) const;
   int GetIndexInPlayList(const std::string& thisAssetName) const;
   int GetIndexInFormationPlayList(const std::string& thisAssetName) const;
