@@ -173,15 +173,15 @@ TEST_F(EditorTest, APackagedExportPutsTheNewPlayInTheMatch) {
   WaitFor("What is the Coverage ?");
 }
 
-TEST_F(EditorTest, OpeningAndSavingKeepsEveryShippedRecordInShape) {
+TEST_F(EditorTest, OpeningAndSavingChangesNoShippedRecordToTheLastDigit) {
   PlayEditor& editor = Editor();
   const auto survives = [&](Players& players, auto open, auto store) {
     // The editor rewrites `players` in place, which the check cannot see: this copy is the record as shipped.
-    const Players shipped = players;  // NOLINT(performance-unnecessary-copy-initialization)
+    const std::string shipped = ToJson(players);
     (editor.*open)();
     game->Frame();
     (editor.*store)();
-    return Deformation(shipped, players) < 0.001f;
+    return ToJson(players) == shipped;
   };
   for (Data::PlayBook& book : Book().playBooks) {
     editor.CurrentSelectedPlaybook = book.Name;
@@ -195,15 +195,45 @@ TEST_F(EditorTest, OpeningAndSavingKeepsEveryShippedRecordInShape) {
       }
     }
   }
+  // With neither an end nor a nose tackle, a coverage is lined up by its own origin.
+  using PlayEditorEnums::TeamPlayers;
+  const auto defender = [](TeamPlayers role, Vec3 spot) {
+    return Data::PlayPlayerData{role, PlayEditorEnums::Team::DEFENSE, spot, PathType::EMPTY, {}, {}};
+  };
+  Book().levels.at(0).coverages.push_back({.Difficulty = Book().levels[0].Difficulty,
+                                           .playPlayerData = {defender(TeamPlayers::DT, {-1.7f, 0, 1.5f}),
+                                                              defender(TeamPlayers::DT, {1.7f, 0, 1.5f}),
+                                                              defender(TeamPlayers::LB, {0.3f, 0, 5.1f})},
+                                           .Name = "COV-2-NO FRONT",
+                                           .ID = "COV-2-NO FRONT"});
   for (Data::Levels& level : Book().levels) {
     editor.CurrentSelectedLevel = NameOf(level.Difficulty);
     for (Data::Coverage& record : level.coverages) {
       editor.CurrentSelectedCoverge = record.ID;
-      EXPECT_TRUE(
-          survives(record.playPlayerData, &PlayEditor::OnCoverageClick, &PlayEditor::AddCoverageToDatabase))
-          << record.Name;
+      for (int round = 0; round < (record.Name == "COV-2-NO FRONT" ? 3 : 1); ++round) {
+        EXPECT_TRUE(
+            survives(record.playPlayerData, &PlayEditor::OnCoverageClick, &PlayEditor::AddCoverageToDatabase))
+            << record.Name;
+      }
     }
   }
+
+  // A marker that is moved stays where it was put, and the others as they were.
+  const Players before = Book().levels[0].coverages.back().playPlayerData;
+  editor.CurrentSelectedLevel = NameOf(Book().levels[0].Difficulty);
+  editor.CurrentSelectedCoverge = "COV-2-NO FRONT";
+  editor.OnCoverageClick();
+  Tap("Edit coverage");
+  const Vec3 from = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(2).Position();
+  Move({from.x, from.z}, {from.x + 4, from.z + 2});
+  Tap("Save");
+  editor.OnCoverageClick();
+  game->Frame();
+  const Players after = Book().levels[0].coverages.back().playPlayerData;
+  EXPECT_EQ(ToJson(std::vector(after.begin(), after.begin() + 2)),
+            ToJson(std::vector(before.begin(), before.begin() + 2)));
+  const Vec3 now = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(2).Position();
+  EXPECT_LT(GroundDistance(now, from + Vec3{4, 0, 2}), 0.1f);
 }
 
 TEST_F(EditorTest, ADamagedFileIsSetAsideAndThePackagedBookIsEditedInstead) {

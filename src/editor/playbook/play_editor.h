@@ -2,6 +2,7 @@
 // file.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "field/editor_port.h"
@@ -184,6 +185,8 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void OnCreate() override { Instance = this; }
   void OnStart() override;
   void Update() override;
+  /// A side is noted as placed once its curves have taken up their handles, in the frame after its placing.
+  void LateUpdate() override { NotePlacedSides(); }
   bool IsEditing() const {
     return IsEditingRoutes() || IsVariationEditingMode || IsPersonnelGroupEditingMode;
   }
@@ -233,15 +236,35 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void SaveGroup(Side side);
 
   // sides.cpp
+  /// How a marker and the handles of its route stand.
+  struct Stance {
+    Ref<PlayEditorPlayerScript> marker;
+    Vec3 spot;
+    PlayEditorEnums::PathType route;
+    std::vector<Vec3> handles, creep;
+    bool operator==(const Stance&) const = default;
+  };
+  /// A side as it was placed from its records, so that what nobody has touched is saved as it came.
+  struct PlacedSide {
+    Players players;
+    std::vector<Stance> stances;
+    /// How far lining the side up on the ball has moved its markers. Records do not keep it.
+    Vec3 offset{};
+    bool noted = false;
+  };
   static std::vector<PlayEditorPlayerScript*> Markers(Side side);
-  static Players Capture(Side side);
+  static Stance StanceOf(PlayEditorPlayerScript& marker);
+  Players Capture(Side side);
   /// Replaces whoever stands on that side.
   void Place(Side side, const Players& players);
+  /// Notes how each side that was placed stands once it has been lined up.
+  void NotePlacedSides();
 
   std::vector<int> seachedItemIndexList;
   Clipboard _PlayOnClipBoardCopy, _CoverageOnClipBoardCopy;
   /// Where the records on the field came from. Browsing the lists meanwhile must not send an edit elsewhere.
   Address play_home_, coverage_home_;
+  std::map<Side, PlacedSide> placed_;
 };
 
 }  // namespace tevra
