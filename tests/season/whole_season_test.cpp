@@ -279,6 +279,7 @@ TEST_F(SeasonTest, ASeasonThatCannotBeSavedBeforeAMatchKeepsToTheVersusScreenAnd
     Step(1);
   }
   EXPECT_TRUE(Sees("could not be saved")) << DescribeScreen();
+  CheckLayout("versus_season_not_saved");
   Tap("Continue");  // The notice's.
   Tap("Continue");
   WaitForScene("PlayEditor_Gameplay");
