@@ -131,6 +131,8 @@ TEST_F(Kills, DISABLED_SeasonMatchEnded) {
   Key("T");
   WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
   Settle();
+  Mark("recorded");
+  Step(1);
 }
 
 TEST_F(Kills, DISABLED_SeasonMatchSaved) {
@@ -138,6 +140,8 @@ TEST_F(Kills, DISABLED_SeasonMatchSaved) {
   ContinueSeason();
   KickOff("Play Ball");
   SaveAfterAPlay();
+  Mark("saved");
+  Step(1);
 }
 
 TEST_F(Kills, DISABLED_SettingChanged) {
@@ -156,7 +160,7 @@ TEST_F(Crashes, AResumedSeasonMatchThatEndsLeavesTheMatchOrItsResult) {
   SaveAfterAPlay();
   KeepAsStart();
 
-  const int syncs = KillAtEverySync("SeasonMatchEnded", [&](const Run&) -> std::optional<std::string> {
+  const int syncs = KillAtEverySync("SeasonMatchEnded", [&](const Run& run) -> std::optional<std::string> {
     OpenMenu();
     ContinueSeason();
     const bool resumable = Season().HasSavedMatch() && CanTap("Continue");
@@ -164,6 +168,7 @@ TEST_F(Crashes, AResumedSeasonMatchThatEndsLeavesTheMatchOrItsResult) {
     const bool recorded = results.size() == 1 && results[0].scorePlayer == kDeveloperResult.first &&
                           results[0].scoreAI == kDeveloperResult.second;
     if (resumable == recorded) return fmt::format("resumable {}, recorded {}", resumable, recorded);
+    if (run.Marked("recorded") && !recorded) return "the result shown before the kill";
     if (recorded && Prefs().HasKey(StringConstants::SavedMatchOfSeasonPP)) return "a stale owner of a match";
     return std::nullopt;
   });
@@ -174,10 +179,12 @@ TEST_F(Crashes, ASeasonMatchSavedFromThePauseMenuStaysTheSeasons) {
   StartSeason("Rookie", kTeam);
   KeepAsStart();
 
-  const int syncs = KillAtEverySync("SeasonMatchSaved", [&](const Run&) -> std::optional<std::string> {
+  const int syncs = KillAtEverySync("SeasonMatchSaved", [&](const Run& run) -> std::optional<std::string> {
     OpenMenu();
     ContinueSeason();
     if (!Record().CompletedMatchDataList.empty()) return "a result of a match not played";
+    if (run.Marked("saved") && !Prefs().HasKey(StringConstants::PlayerSavedDataPP))
+      return "the match saved before the kill";
     if (Prefs().HasKey(StringConstants::PlayerSavedDataPP) &&
         !(Season().HasSavedMatch() && CanTap("Continue")))
       return "a saved match that the season does not know";
