@@ -234,6 +234,16 @@ TEST_F(EditorTest, OpeningAndSavingChangesNoShippedRecordToTheLastDigit) {
             ToJson(std::vector(before.begin(), before.begin() + 2)));
   const Vec3 now = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(2).Position();
   EXPECT_LT(GroundDistance(now, from + Vec3{4, 0, 2}), 0.1f);
+
+  // Nor does a preview change what it shows.
+  Data::Coverage& shipped = Book().levels[0].coverages.front();
+  const std::string before_preview = ToJson(shipped.playPlayerData);
+  editor.CurrentSelectedCoverge = shipped.ID;
+  editor.OnCoverageClick();
+  Tap("Edit coverage");
+  Preview();
+  Tap("Save");
+  EXPECT_EQ(ToJson(shipped.playPlayerData), before_preview);
 }
 
 TEST_F(EditorTest, ADamagedFileIsSetAsideAndThePackagedBookIsEditedInstead) {

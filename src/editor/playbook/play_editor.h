@@ -185,7 +185,7 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void OnCreate() override { Instance = this; }
   void OnStart() override;
   void Update() override;
-  /// A side is noted as placed once its curves have taken up their handles, in the frame after its placing.
+  /// A side is noted as placed once its curves have taken up their handles, by the frame after its placing.
   void LateUpdate() override { NotePlacedSides(); }
   bool IsEditing() const {
     return IsEditingRoutes() || IsVariationEditingMode || IsPersonnelGroupEditingMode;
@@ -250,6 +250,7 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
     std::vector<Stance> stances;
     /// How far lining the side up on the ball has moved its markers. Records do not keep it.
     Vec3 offset{};
+    int64_t placed_in_frame = 0;
     bool noted = false;
   };
   static std::vector<PlayEditorPlayerScript*> Markers(Side side);
@@ -257,8 +258,9 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   Players Capture(Side side);
   /// Replaces whoever stands on that side.
   void Place(Side side, const Players& players);
-  /// Notes how each side that was placed stands once it has been lined up.
-  void NotePlacedSides();
+  /// Notes how each side that was placed stands once it has been lined up. `now` notes also those placed in
+  /// this frame.
+  void NotePlacedSides(bool now = false);
 
   std::vector<int> seachedItemIndexList;
   Clipboard _PlayOnClipBoardCopy, _CoverageOnClipBoardCopy;

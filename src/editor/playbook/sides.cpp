@@ -62,7 +62,8 @@ PlayEditor::Stance PlayEditor::StanceOf(PlayEditorPlayerScript& marker) {
 }
 
 PlayEditor::Players PlayEditor::Capture(Side side) {
-  NotePlacedSides();
+  // Nothing can have been edited in the frame of the placing.
+  NotePlacedSides(true);
   const auto placed = placed_.find(side);
   const Vec3 offset = placed == placed_.end() ? Vec3{} : placed->second.offset;
   const auto in_record_frame = [offset](std::vector<Vec3> points) {
@@ -95,13 +96,15 @@ void PlayEditor::Place(Side side, const Players& players) {
         player.PlayerTeam, player.Position, PlayEditorPlayerScript::ViewType::GAME, player.RoleName,
         player.RoutePositions, player.CreepRoutePositions, player.PlayerPathType);
   }
-  placed_[side] = {.players = players};
+  placed_[side] = {.players = players, .placed_in_frame = Engine::Current().clock().frame};
 }
 
-void PlayEditor::NotePlacedSides() {
+void PlayEditor::NotePlacedSides(bool now) {
+  const int64_t frame = Engine::Current().clock().frame;
   for (auto placed = placed_.begin(); placed != placed_.end();) {
     auto& [side, record] = *placed;
-    if (!std::exchange(record.noted, true)) {
+    if (!record.noted && (now || frame > record.placed_in_frame)) {
+      record.noted = true;
       for (PlayEditorPlayerScript* marker : Markers(side)) record.stances.push_back(StanceOf(*marker));
       record.offset = MarkerParent(side).Position();
       // Some records did not make a marker: which record belongs to which marker is no longer known.
