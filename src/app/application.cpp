@@ -42,6 +42,8 @@ EngineConfig ConfigFor(const Options& options) {
 }
 
 Application::Application(EngineConfig config, const std::string& scene) : engine_(std::move(config)) {
+  // Before anything writes, what a crash cut short goes.
+  RemoveDrafts(engine_.config().data_dir);
   RegisterGame();
   Scenes& scenes = Service<Scenes>();
   const std::string first = scene.empty() ? kFirstScene : scene;

@@ -52,6 +52,8 @@ class ApplicationManager : public Component {
   /// The live record of the season: the stored one, or a fresh one.
   SeasonModeSaveData SeasonModeSavedData;
   bool isSavedSeasonGameAvailable = false;
+  /// A saved season could not be read and was set aside, and the user has not been told yet.
+  bool isSavedSeasonSetAside = false;
 
   /// Null when no bundle is loaded.
   std::shared_ptr<Bundle> PlayerTeamAssets;

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/engine.h"
+#include "platform/storage/settings_store.h"
 
 namespace tevra {
 
@@ -77,12 +79,15 @@ class SeasonPort {
   virtual ~SeasonPort() = default;
   /// Null in a match that was started without the menu scene.
   virtual SeasonMatchState* State() { return nullptr; }
-  virtual void GameEnd(int /*scorePlayer*/, int /*scoreAI*/, bool /*realMatch*/) {}
+  /// True when the season controller takes the result, and with it the deletion of the saved match, which it
+  /// then commits together with the result.
+  virtual bool GameEnd(int /*scorePlayer*/, int /*scoreAI*/, bool /*realMatch*/) { return false; }
   virtual void startGameUpdate(const std::string& /*noOfPasses*/, int /*touchdowns*/, int /*interceptions*/,
                                const std::string& /*coveragesFailed*/, int /*scorePlayer*/, int /*scoreAI*/,
                                bool /*hasPlayed*/) {}
-  /// The running match has just been saved. Called while `currWeek` still names its week.
-  virtual void OnMatchSaved() {}
+  /// The running match is being saved: the changes that go to the disk with it, in one commit. Called while
+  /// `currWeek` still names its week.
+  virtual std::vector<SettingsStore::Change> OnMatchSaved() { return {}; }
   /// Forgets the running season and loads the menu scene. False when there is no season controller to do it.
   virtual bool resetSeasonMode() { return false; }
   virtual void FillTeamNames() {}

@@ -15,14 +15,18 @@ constexpr const char* kSeasonKey = StringConstants::SesonModeSaveGamePP;
 
 void LogRemoval(const char* key) { LogInfo("{}", Prefs().HasKey(key) ? "Deleted" : "Not Found"); }
 
-void Delete(const char* key) {
-  LogRemoval(key);
-  Prefs().DeleteKey(key);
+void Delete(const std::vector<SettingsStore::Change>& deletions) {
+  LogRemoval(deletions.front().key.c_str());
+  if (!Prefs().Commit(deletions)) {
+    // The store tries again with its next write.
+    for (const auto& deletion : deletions) Prefs().DeleteKey(deletion.key);
+  }
 }
 
-bool Replace(const char* key, const std::string& json) {
+bool Replace(const char* key, const std::string& json, std::vector<SettingsStore::Change> also) {
   LogRemoval(key);
-  return Prefs().Commit(key, ToUtf8(EncryptionClass::EncryptText(ToUtf16(json))));
+  also.insert(also.begin(), {key, ToUtf8(EncryptionClass::EncryptText(ToUtf16(json)))});
+  return Prefs().Commit(also);
 }
 
 std::string StoredJson(const char* key) {
@@ -107,22 +111,28 @@ void SaveDataManager::Update() {
   if (DeveloperKeyPressed("Delete")) DeleteSavedGame();
 }
 
-bool SaveDataManager::SaveGame(const GameData& record) { return Replace(kMatchKey, ToJson(record)); }
+bool SaveDataManager::SaveGame(const GameData& record, const Changes& also) {
+  return Replace(kMatchKey, ToJson(record), also);
+}
 
-bool SaveDataManager::SaveSeaonModeGame(const SeasonModeSaveData& record) {
+bool SaveDataManager::SaveSeaonModeGame(const SeasonModeSaveData& record, const Changes& also) {
   const std::string json = ToJson(record);
   LogInfo("Saving Season Mode = {}", json);
-  if (!Replace(kSeasonKey, json)) return false;
+  if (!Replace(kSeasonKey, json, also)) return false;
   if (ApplicationManager::instance) ApplicationManager::instance->isSavedSeasonGameAvailable = true;
   return true;
 }
 
-void SaveDataManager::DeleteSavedGame() { Delete(kMatchKey); }
+void SaveDataManager::DeleteSavedGame() { Delete({SavedGameDeletion()}); }
 
-void SaveDataManager::DeleteSeasonModeSavedGame() {
-  Delete(kSeasonKey);
-  Prefs().DeleteKey(StringConstants::SavedMatchOfSeasonPP);
+void SaveDataManager::DeleteSeasonModeSavedGame(std::optional<SettingsStore::Change> also) {
+  std::vector<SettingsStore::Change> deletions{{kSeasonKey, std::nullopt},
+                                               {StringConstants::SavedMatchOfSeasonPP, std::nullopt}};
+  if (also) deletions.push_back(std::move(*also));
+  Delete(deletions);
 }
+
+SettingsStore::Change SaveDataManager::SavedGameDeletion() { return {kMatchKey, std::nullopt}; }
 
 std::optional<GameData> SaveDataManager::SavedGameData() {
   return Prefs().HasKey(kMatchKey) ? Parse<GameData>(kMatchKey, StoredJson(kMatchKey)) : std::nullopt;
@@ -135,7 +145,9 @@ std::optional<SeasonModeSaveData> SaveDataManager::SeasonModeSavedGameData() {
   }
   const std::string json = StoredJson(kSeasonKey);
   LogInfo("<color=green>{}</color>", json);
-  return Parse<SeasonModeSaveData>(kSeasonKey, json);
+  std::optional<SeasonModeSaveData> season = Parse<SeasonModeSaveData>(kSeasonKey, json);
+  if (!season && ApplicationManager::instance) ApplicationManager::instance->isSavedSeasonSetAside = true;
+  return season;
 }
 
 }  // namespace tevra

@@ -5,6 +5,7 @@
 #include "frame/records/saved_match.h"
 #include "frame/records/saved_season.h"
 #include "platform/scene.h"
+#include "platform/storage/settings_store.h"
 
 namespace tevra {
 
@@ -14,12 +15,20 @@ class SaveDataManager : public Component {
  public:
   static inline Ref<SaveDataManager> _Inst;
 
-  /// True once the new record is on the disk. Otherwise the old one is still there.
-  bool SaveGame(const GameData& record);
-  bool SaveSeaonModeGame(const SeasonModeSaveData& record);
+  using Changes = std::vector<platform::SettingsStore::Change>;
 
+  /// True once the new record is on the disk, together with the changes of `also`. Otherwise the old record
+  /// and the keys of `also` are still as they were.
+  bool SaveGame(const GameData& record, const Changes& also = {});
+  bool SaveSeaonModeGame(const SeasonModeSaveData& record, const Changes& also = {});
+
+  /// These take effect on the disk at once.
   void DeleteSavedGame();
-  void DeleteSeasonModeSavedGame();
+  /// Also forgets which of the season's games a saved match belongs to, and makes the change of `also` in
+  /// the same commit.
+  void DeleteSeasonModeSavedGame(std::optional<platform::SettingsStore::Change> also = std::nullopt);
+  /// For a commit with other keys.
+  static platform::SettingsStore::Change SavedGameDeletion();
 
   /// A record that cannot be read counts as absent. Its bytes move to its key followed by ".unreadable".
   std::optional<GameData> SavedGameData();

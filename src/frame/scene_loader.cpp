@@ -26,7 +26,11 @@ Routine GameSceneManagement::AsnycOperation(std::string nameOfScene) {
   const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadInBackground(nameOfScene);
   load->allow_activation = false;
   asyncScene = load;
-  while (!load->done) co_await NextFrame();
+  // A load that another one overtook never completes.
+  while (!load->done) {
+    if (load->dropped) co_return;
+    co_await NextFrame();
+  }
   co_await EndOfFrame();
 }
 

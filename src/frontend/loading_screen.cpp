@@ -36,6 +36,13 @@ void SetPanel(Panel panel, bool shown) {
   UIManager::instance->SetScreenStatus(UIManager::instance->Panel(panel), shown);
 }
 
+/// A saved match that belongs to a season that is not there.
+bool HasMatchOfLostSeason() {
+  return !ApplicationManager::instance->isSavedSeasonGameAvailable &&
+         Prefs().HasKey(StringConstants::PlayerSavedDataPP) &&
+         Prefs().HasKey(StringConstants::SavedMatchOfSeasonPP);
+}
+
 int DrawOpponentRow(int rows) {
   int row = RandomInt(1, rows);
   while (row == rows - 1) row = RandomInt(1, rows);
@@ -120,12 +127,15 @@ void LoadingScreen::onSeasonModeClicked() {
     return;
   }
   LogInfo("<color=blue> On else clicked </color>");
-  // A match that a season left behind has no season to go back to. Any other saved match is the user's to
-  // resume, and a new season is no reason to throw it away.
-  if (Prefs().HasKey(StringConstants::PlayerSavedDataPP) &&
-      Prefs().HasKey(StringConstants::SavedMatchOfSeasonPP)) {
-    SaveDataManager::_Inst->DeleteSavedGame();
-    LogInfo("Deleted");
+  ApplicationManager& application = *ApplicationManager::instance;
+  if (std::exchange(application.isSavedSeasonSetAside, false) || HasMatchOfLostSeason()) {
+    PopUpText->text = HasMatchOfLostSeason()
+                          ? "Your saved season could not be read and has been put aside. The match you saved "
+                            "in it goes when a new season starts."
+                          : "Your saved season could not be read and has been put aside.";
+    continueSeasonButton->SetActive(false);
+    seasonModeDialog->SetActive(true);
+    return;
   }
   startNewSeasonMode();
 }
@@ -140,7 +150,13 @@ void LoadingScreen::startNewSeasonMode() {
   team_standing_parent->SetActive(true);
   SetPanel(Panel::StandingPageScreen, false);
   SetPanel(Panel::TeamStandingScreen, true);
-  SaveDataManager::_Inst->DeleteSeasonModeSavedGame();
+  // A match that a season left behind has no season to go back to, and goes with it. Any other saved match is
+  // the user's to resume, and a new season is no reason to throw it away.
+  if (HasMatchOfLostSeason()) {
+    SaveDataManager::_Inst->DeleteSeasonModeSavedGame(SaveDataManager::SavedGameDeletion());
+  } else {
+    SaveDataManager::_Inst->DeleteSeasonModeSavedGame();
+  }
   ApplicationManager::instance->FetchSaveSeasonData();
   SeasonModeManager::instance->clearAllData();
   ApplicationManager::instance->GameMode = Mode::SeasonMode;

@@ -4,6 +4,7 @@
 #include "frame/application_manager.h"
 #include "frame/save_manager.h"
 #include "frontend/main_canvas.h"
+#include "frontend/settings_screen.h"
 #include "frontend/tutorial.h"
 #include "frontend/ui_manager.h"
 #include "season/season_mode_manager.h"
@@ -30,8 +31,13 @@ void VersusScreen::ShowLoading(bool loading) {
 
 void VersusScreen::OnContinueButtonClick() {
   const ApplicationManager& application = *ApplicationManager::instance;
-  if (application.GameMode == Mode::SeasonMode)
-    SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData);
+  if (application.GameMode == Mode::SeasonMode &&
+      !SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData)) {
+    // The match's result could not be kept either, so the match waits until the season can be saved.
+    LogError("The season could not be saved");
+    SettingsScreen::_instance->ShowPopup("The season could not be saved. Free some storage and try again.");
+    return;
+  }
   SeasonModeManager::instance->EmptyTeamData();
   SeasonModeManager::instance->OnMatchStarting();
   ShowLoading(true);

@@ -87,7 +87,8 @@ class SeasonModeManager : public Component,
   void setHelmetsOnVsScreenPlayOff();
 
   // The saved season.
-  void Save();
+  /// Writes the record, and the changes of `also` in the same commit. Waits while a result is being recorded.
+  void Save(const std::vector<SettingsStore::Change>& also = {});
   void SGfillTeamModeMap();
   /// False when the record that was last read cannot be played on with the present team lists.
   bool SavedSeasonFits() const;
@@ -95,9 +96,10 @@ class SeasonModeManager : public Component,
   // To and from a match.
   /// For the versus screen, in every game mode: tells the match whether it is a final.
   void OnMatchStarting();
-  /// Notes which week or stage the saved match belongs to, if any.
-  void OnMatchSaved();
-  static void DisownSavedMatch();
+  /// The change that notes which week or stage the saved match belongs to, if any.
+  std::vector<SettingsStore::Change> OnMatchSaved();
+  /// Takes a saved match from its season.
+  static SettingsStore::Change Disowning();
   /// The saved match is this season's present game.
   bool HasSavedMatch() const;
   void GameEnd(int scorePlayer, int scoreAI, bool realMatch);
@@ -124,6 +126,9 @@ class SeasonModeManager : public Component,
 
   void ReopenSeasonOfSavedMatch();
   void RecordResult(int scorePlayer, int scoreAI, bool realMatch);
+
+  /// A result is being recorded, and the season is written once, when that is done.
+  bool saves_held_ = false;
 };
 
 }  // namespace tevra

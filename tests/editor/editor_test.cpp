@@ -1,6 +1,7 @@
 // The play editor, worked with the mouse and the keys.
 #include "driver/match_player.h"
 #include "editor/playbook/play_editor.h"
+#include "editor/routes/route_tool.h"
 #include "field/markers/route_handles.h"
 #include "field/placement/positioner.h"
 #include "frame/playbook_file.h"
@@ -172,15 +173,15 @@ TEST_F(EditorTest, APackagedExportPutsTheNewPlayInTheMatch) {
   WaitFor("What is the Coverage ?");
 }
 
-TEST_F(EditorTest, OpeningAndSavingKeepsEveryShippedRecordInShape) {
+TEST_F(EditorTest, OpeningAndSavingChangesNoShippedRecordToTheLastDigit) {
   PlayEditor& editor = Editor();
   const auto survives = [&](Players& players, auto open, auto store) {
     // The editor rewrites `players` in place, which the check cannot see: this copy is the record as shipped.
-    const Players shipped = players;  // NOLINT(performance-unnecessary-copy-initialization)
+    const std::string shipped = ToJson(players);
     (editor.*open)();
     game->Frame();
     (editor.*store)();
-    return Deformation(shipped, players) < 0.001f;
+    return ToJson(players) == shipped;
   };
   for (Data::PlayBook& book : Book().playBooks) {
     editor.CurrentSelectedPlaybook = book.Name;
@@ -194,15 +195,55 @@ TEST_F(EditorTest, OpeningAndSavingKeepsEveryShippedRecordInShape) {
       }
     }
   }
+  // With neither an end nor a nose tackle, a coverage is lined up by its own origin.
+  using PlayEditorEnums::TeamPlayers;
+  const auto defender = [](TeamPlayers role, Vec3 spot) {
+    return Data::PlayPlayerData{role, PlayEditorEnums::Team::DEFENSE, spot, PathType::EMPTY, {}, {}};
+  };
+  Book().levels.at(0).coverages.push_back({.Difficulty = Book().levels[0].Difficulty,
+                                           .playPlayerData = {defender(TeamPlayers::DT, {-1.7f, 0, 1.5f}),
+                                                              defender(TeamPlayers::DT, {1.7f, 0, 1.5f}),
+                                                              defender(TeamPlayers::LB, {0.3f, 0, 5.1f})},
+                                           .Name = "COV-2-NO FRONT",
+                                           .ID = "COV-2-NO FRONT"});
   for (Data::Levels& level : Book().levels) {
     editor.CurrentSelectedLevel = NameOf(level.Difficulty);
     for (Data::Coverage& record : level.coverages) {
       editor.CurrentSelectedCoverge = record.ID;
-      EXPECT_TRUE(
-          survives(record.playPlayerData, &PlayEditor::OnCoverageClick, &PlayEditor::AddCoverageToDatabase))
-          << record.Name;
+      for (int round = 0; round < (record.Name == "COV-2-NO FRONT" ? 3 : 1); ++round) {
+        EXPECT_TRUE(
+            survives(record.playPlayerData, &PlayEditor::OnCoverageClick, &PlayEditor::AddCoverageToDatabase))
+            << record.Name;
+      }
     }
   }
+
+  // A marker that is moved stays where it was put, and the others as they were.
+  const Players before = Book().levels[0].coverages.back().playPlayerData;
+  editor.CurrentSelectedLevel = NameOf(Book().levels[0].Difficulty);
+  editor.CurrentSelectedCoverge = "COV-2-NO FRONT";
+  editor.OnCoverageClick();
+  Tap("Edit coverage");
+  const Vec3 from = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(2).Position();
+  Move({from.x, from.z}, {from.x + 4, from.z + 2});
+  Tap("Save");
+  editor.OnCoverageClick();
+  game->Frame();
+  const Players after = Book().levels[0].coverages.back().playPlayerData;
+  EXPECT_EQ(ToJson(std::vector(after.begin(), after.begin() + 2)),
+            ToJson(std::vector(before.begin(), before.begin() + 2)));
+  const Vec3 now = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(2).Position();
+  EXPECT_LT(GroundDistance(now, from + Vec3{4, 0, 2}), 0.1f);
+
+  // Nor does a preview change what it shows.
+  Data::Coverage& shipped = Book().levels[0].coverages.front();
+  const std::string before_preview = ToJson(shipped.playPlayerData);
+  editor.CurrentSelectedCoverge = shipped.ID;
+  editor.OnCoverageClick();
+  Tap("Edit coverage");
+  Preview();
+  Tap("Save");
+  EXPECT_EQ(ToJson(shipped.playPlayerData), before_preview);
 }
 
 TEST_F(EditorTest, ADamagedFileIsSetAsideAndThePackagedBookIsEditedInstead) {
@@ -334,6 +375,33 @@ TEST_F(EditorTest, NewHandlesStartAheadAndAGripMovesOnlyItsOwnAxisAndNotDuringAP
   Move({before.x, before.z}, {0, 20});
   EXPECT_GT(Editor().numberOfAnimationsPlaying, 0);
   EXPECT_EQ(picked->Position(), before);
+}
+
+TEST_F(EditorTest, TheRouteToolLeavesTheSideThatIsNotBeingEditedAlone) {
+  OpenFirstPlayAndACoverage();
+  Tap("Edit coverage");
+  std::vector<PlayEditorPlayerScript*> offence;
+  for (Object* marker : PlayerPostioner::Instance->UIFieldPlayerParentOffense->Children())
+    offence.push_back(marker->Get<PlayEditorPlayerScript>().Get());
+  const auto runner = std::ranges::find_if(offence, [](const PlayEditorPlayerScript* marker) {
+    return marker->Role != TeamPlayers::QB && !marker->HandlePositionsList.empty();
+  });
+  ASSERT_NE(runner, offence.end());
+  const Ref<Object> handle = (*runner)->HandlePositionsList.front();
+  const Vec3 was = handle->Position();
+  Click(was.x, was.z);
+  const Vec3 grip = handle->FindBelow("X")->Position();
+  Move({grip.x, grip.z}, {grip.x + 6, grip.z});
+  EXPECT_EQ(handle->Position(), was);
+
+  const auto passer = std::ranges::find(offence, TeamPlayers::QB, &PlayEditorPlayerScript::Role);
+  ASSERT_NE(passer, offence.end());
+  const size_t handles = (*passer)->HandlePositionsList.size();
+  const Vec3 spot = (*passer)->object().Position();
+  Click(spot.x, spot.z);
+  ASSERT_EQ(RoutePositioner::_instance->playerScript.Get(), *passer);
+  Tap("Straight");
+  EXPECT_EQ((*passer)->HandlePositionsList.size(), handles);
 }
 
 TEST_F(EditorTest, ANewRecordCannotTakeTheNameOfOneThatExists) {

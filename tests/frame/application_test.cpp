@@ -4,6 +4,7 @@
 #include "frame/ports.h"
 #include "frame/save_manager.h"
 #include "frame/scene_loader.h"
+#include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "support/engine_test.h"
 
@@ -115,6 +116,25 @@ TEST_F(ApplicationTest, ABackgroundLoadWaitsUntilItIsAllowed) {
   loader.SetSceneStatus(loader.asyncScene, true);
   Frames(2);
   EXPECT_EQ(loader.CurrentSceneIndex(), 0);
+}
+
+TEST_F(ApplicationTest, ABackgroundLoadThatAnotherOvertakesLeavesNoRoutineBehind) {
+  const auto routines_after = [&](int loads) {
+    Enter("Match");
+    GameSceneManagement& loader = *GameSceneManagement::instance;
+    std::vector<std::shared_ptr<SceneLoad>> started;
+    for (int load = 0; load < loads; ++load) {
+      loader.LoadSceneAsync(kMenu);
+      started.push_back(loader.asyncScene);
+    }
+    loader.SetSceneStatus(started.back(), true);
+    RunFor(1);
+    EXPECT_TRUE(started.back()->done);
+    for (size_t overtaken = 0; overtaken + 1 < started.size(); ++overtaken)
+      EXPECT_TRUE(started[overtaken]->dropped && !started[overtaken]->done);
+    return World::Current().scheduler().LiveCount();
+  };
+  EXPECT_EQ(routines_after(2), routines_after(1));
 }
 
 }  // namespace

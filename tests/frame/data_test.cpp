@@ -3,6 +3,7 @@
 #include "frame/playbook_file.h"
 #include "frame/records/playbook.h"
 #include "frame/records/saved_match.h"
+#include "frame/routine_host.h"
 #include "platform/core/errors.h"
 #include "platform/json/json.h"
 #include "platform/storage/files.h"
@@ -83,6 +84,35 @@ TEST_F(DataTest, DataFilesKeepEveryCharacter) {
   EXPECT_FALSE(DataHandler::loadData<GameData>("match"));
   EXPECT_TRUE(DataHandler::deleteData("match"));
   EXPECT_FALSE(DataHandler::deleteData("match"));
+}
+
+class Stamp : public Component {};
+
+using RoutineHostTest = EngineTest;
+
+TEST_F(RoutineHostTest, TheFirstHostLendsTheFirstComponentOfItsObjectUntilItGoes) {
+  Object& first = Object::Create("First");
+  const Stamp& stamp = first.Add<Stamp>();
+  first.Add<MonoBehHelper>();
+  const MonoBehHelper& second = Object::Create("Second").Add<MonoBehHelper>();
+  ASSERT_EQ(MonoBehHelper::Instance.Get(), first.Get<MonoBehHelper>().Get());
+  EXPECT_EQ(MonoBehHelper::Instance->FakeBehaviour.Get(), &stamp);
+  EXPECT_EQ(second.FakeBehaviour.Get(), &second);
+
+  int steps = 0;
+  MonoBehHelper::Instance->FakeBehaviour->Start([](int& count) -> Routine {
+    for (;;) {
+      ++count;
+      co_await NextFrame();
+    }
+  }(steps));
+  Frames(2);
+  EXPECT_EQ(steps, 3);
+
+  first.Destroy();
+  Frames(1);
+  const MonoBehHelper& third = Object::Create("Third").Add<MonoBehHelper>();
+  EXPECT_EQ(MonoBehHelper::Instance.Get(), &third);
 }
 
 }  // namespace

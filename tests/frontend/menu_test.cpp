@@ -132,14 +132,15 @@ TEST_F(Menu, TheHelmetsFaceEachOtherWhateverTheLevelAndTheSpelling) {
 }
 
 TEST_F(Menu, LoadGameIsOfferedForExactlyAsLongAsAMatchIsSaved) {
-  // A match that a season left behind, with no saved season to go back to, is dropped on the way into season
-  // mode. Any other saved match stays there until its user logs out.
+  // A match that a season left behind, with no saved season to go back to, is dropped when the user starts a
+  // new season, once told so. Any other saved match stays there until its user logs out.
   const struct {
     std::vector<const char*> taps;
     bool left_by_a_season;
     bool kept;
   } cases[] = {{{"Season", "Back"}, false, true},
-               {{"Season", "Back"}, true, false},
+               {{"Season", "Close"}, true, true},
+               {{"Season", "New Season", "Back"}, true, false},
                {{"Settings", "Log Out"}, false, false}};
   for (const auto& test : cases) {
     OpenMenu();

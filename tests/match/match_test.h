@@ -14,7 +14,10 @@ namespace tevra {
 class SeasonRecorder : public SeasonPort {
  public:
   SeasonMatchState* State() override { return &state; }
-  void GameEnd(int user, int opponent, bool /*realMatch*/) override { results.emplace_back(user, opponent); }
+  bool GameEnd(int user, int opponent, bool /*realMatch*/) override {
+    results.emplace_back(user, opponent);
+    return false;
+  }
 
   SeasonMatchState state{.currWeek = 4};
   std::vector<std::pair<int, int>> results;

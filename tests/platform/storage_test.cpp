@@ -2,6 +2,7 @@
 
 #include "platform/storage/bundle.h"
 #include "platform/storage/credentials.h"
+#include "platform/storage/database.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 #include "support/engine_test.h"
@@ -32,6 +33,24 @@ TEST_F(StorageTest, SettingsOutliveARestart) {
   Prefs().DeleteAll();
   Restart();
   EXPECT_FALSE(Prefs().HasKey("number"));
+}
+
+TEST_F(StorageTest, SeveralKeysAreCommittedAllOrNone) {
+  ASSERT_TRUE(Prefs().Commit({{"record", "old"}, {"owner", "old"}}));
+  Prefs().SetString("pending", "waits");
+  {
+    const FullDisk full;
+    EXPECT_FALSE(Prefs().Commit({{"record", std::string(100000, 'n')}, {"owner", std::nullopt}}));
+  }
+  EXPECT_EQ(Prefs().GetString("record"), "old");
+  EXPECT_EQ(Prefs().GetString("owner"), "old");
+  EXPECT_TRUE(Prefs().Commit({{"record", "new"}, {"owner", std::nullopt}}));
+  // A kill now: only what was committed is on the disk.
+  Database file(data_dir.path() / "settings.db");
+  const auto stored = file.Run("SELECT key, value FROM settings ORDER BY key");
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0], (Database::Row{std::string("record"), std::string("new")}));
+  EXPECT_EQ(Prefs().GetString("pending"), "waits");
 }
 
 TEST_F(StorageTest, ADamagedSettingsStoreIsSetAsideAndWorksAgain) {
@@ -67,6 +86,23 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNoDraft) {
   }
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(StorageTest, TheDraftsOfWritesCutShortGoWithTheNextWriteOrAtStart) {
+  const fs::path folder = data_dir.path() / "folder";
+  const auto drafts = [&] {
+    return ListFiles(folder, ".draft-*").size() + ListFiles(folder / "in", ".draft-*").size();
+  };
+  // What a crash between the draft's creation and its rename leaves.
+  for (const char* left :
+       {".draft-file-a1B2c3", ".draft-file-Zz9xY8", ".draft-file.bak-q1w2e3", "in/.draft-x-abcdef"})
+    WriteFile(folder / left, std::string(1000, 'x'));
+  WriteFile(folder / "file", "new");
+  EXPECT_EQ(ReadFile(folder / "file"), "new");
+  EXPECT_EQ(drafts(), 2u) << "another file's drafts stay";
+  RemoveDrafts(data_dir.path());
+  EXPECT_EQ(drafts(), 0u);
+  EXPECT_EQ(ReadFile(folder / "file"), "new");
 }
 
 TEST_F(StorageTest, ABundleIsReadWholeOrNotAtAll) {

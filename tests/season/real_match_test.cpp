@@ -10,32 +10,12 @@
 namespace tevra {
 namespace {
 
-constexpr int kShortQuarter = 45;
 constexpr char kTeam[] = "OWLS HIGH";
 
 /// Seasons with matches that are really played, in short quarters.
 class RealMatches : public SeasonTest {
  protected:
   void SetUp() override { StartSeason("Rookie", kTeam); }
-
-  /// From the button that opens the versus screen to the match.
-  void KickOff(const std::string& button) {
-    Tap(button);
-    Settle();
-    Tap("Continue");
-    WaitForScene("PlayEditor_Gameplay");
-    TimerManager::instance->totalTimeInSeconds = kShortQuarter;
-    game->Frame();
-  }
-
-  void SaveAfterAPlay() {
-    MatchPlayer player(*game);
-    ASSERT_TRUE(player.PlayUntil([] { return GameController::Instance->TotalPassesThrowed > 0; }));
-    while (!CanTap("3 Step")) player.Act();
-    player.SaveAndLeave();
-    WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
-    Settle();
-  }
 
   /// Gives the final score, the user's first.
   std::pair<int, int> Finish(Habits habits = {.right_answers = 100}) {

@@ -1,4 +1,8 @@
+#include "driver/match_player.h"
+#include "frame/scene_names.h"
 #include "frontend/ui_manager.h"
+#include "match/game_controller.h"
+#include "match/match_clocks.h"
 #include "platform/json/json.h"
 #include "season/screens/play_off_panel.h"
 #include "season_test.h"
@@ -71,6 +75,25 @@ void SeasonTest::RestartSeason() {
   OpenMenu();
   ContinueSeason();
   EXPECT_EQ(Snapshot(Season()), before);
+}
+
+void SeasonTest::KickOff(const std::string& button) {
+  constexpr int kShortQuarter = 45;
+  Tap(button);
+  Settle();
+  Tap("Continue");
+  WaitForScene("PlayEditor_Gameplay");
+  TimerManager::instance->totalTimeInSeconds = kShortQuarter;
+  game->Frame();
+}
+
+void SeasonTest::SaveAfterAPlay() {
+  MatchPlayer player(*game);
+  ASSERT_TRUE(player.PlayUntil([] { return GameController::Instance->TotalPassesThrowed > 0; }));
+  while (!CanTap("3 Step")) player.Act();
+  player.SaveAndLeave();
+  WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+  Settle();
 }
 
 void SeasonTest::Settle() { Step(ScreenBehaviour::kCrossOverSeconds + 0.3); }

@@ -28,6 +28,11 @@ class SeasonTest : public GameTest {
   /// Waits for the switcher to show the screen that was asked for last.
   void Settle();
 
+  /// From the button that opens the versus screen to the match, which is given short quarters.
+  void KickOff(const std::string& button);
+  /// Plays until a pass has been thrown, and saves the match from the pause menu.
+  void SaveAfterAPlay();
+
   /// Taps "Win" or "Lose", or lets a bye pass.
   void PlayWeek(bool win);
   /// The rest of the regular season. The user loses the first `losses` games of it and wins the others.

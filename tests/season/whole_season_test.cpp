@@ -289,6 +289,43 @@ TEST_F(SeasonTest, ASeasonSavedWithoutTheOtherHalfsOrderShowsOneThatLasts) {
   }
 }
 
+TEST_F(SeasonTest, AnUnreadableSeasonIsPutAsideAndItsMatchGoesOnlyWithANewSeasonThatSaysSo) {
+  StartSeason("Rookie", "OWLS HIGH");
+  KickOff("Play Ball");
+  SaveAfterAPlay();
+  for (const bool with_match : {true, false}) {
+    SCOPED_TRACE(with_match);
+    ASSERT_TRUE(Prefs().Commit(StringConstants::SesonModeSaveGamePP, "not a season"));
+    OpenMenu();
+    Tap("Season");
+    WaitFor("could not be read");
+    EXPECT_EQ(Sees("The match you saved"), with_match);
+    EXPECT_FALSE(FindControl("Continue"));
+    if (with_match) CheckLayout("season_unreadable");
+    EXPECT_EQ(Prefs().HasKey(StringConstants::PlayerSavedDataPP), with_match) << "only a new season drops it";
+    EXPECT_TRUE(Prefs().HasKey(StringConstants::SesonModeSaveGamePP + std::string(".unreadable")));
+    Tap("New Season");
+    WaitForControl("Level");
+    EXPECT_FALSE(Prefs().HasKey(StringConstants::PlayerSavedDataPP));
+  }
+}
+
+TEST_F(SeasonTest, ASeasonThatCannotBeSavedBeforeAMatchKeepsToTheVersusScreenAndSaysSo) {
+  StartSeason("Rookie", "OWLS HIGH");
+  Tap("Play Ball");
+  Settle();
+  {
+    const FullDisk full;
+    Tap("Continue");
+    Step(1);
+  }
+  EXPECT_TRUE(Sees("could not be saved")) << DescribeScreen();
+  CheckLayout("versus_season_not_saved");
+  Tap("Continue");  // The notice's.
+  Tap("Continue");
+  WaitForScene("PlayEditor_Gameplay");
+}
+
 TEST_F(SeasonTest, TheVersusScreenMarksTheUsersTeamOnEitherSideOfAFixture) {
   StartSeason("Rookie", "KNIGHTS HIGH");
   int listed_second = 0;

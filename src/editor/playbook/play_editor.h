@@ -2,6 +2,7 @@
 // file.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "field/editor_port.h"
@@ -65,6 +66,10 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void OnShowGridButtonClick() { Ground->SetActive(!Ground->IsActive()); }
   void AnimatePlay();
   bool IsEditingRoutes() const { return IsPlayEditingMode || IsCoverageEditingMode; }
+  /// The routes of that side are being edited.
+  bool IsEditingRoutesOf(PlayEditorEnums::Team side) const {
+    return side == PlayEditorEnums::Team::OFFENSE ? IsPlayEditingMode : IsCoverageEditingMode;
+  }
   int GetIndexInPlayBookList(const std::string& thisAssetName) const;
   int GetIndexInPlayList(const std::string& thisAssetName) const;
   int GetIndexInFormationPlayList(const std::string& thisAssetName) const;
@@ -180,6 +185,8 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void OnCreate() override { Instance = this; }
   void OnStart() override;
   void Update() override;
+  /// A side is noted as placed once its curves have taken up their handles, by the frame after its placing.
+  void LateUpdate() override { NotePlacedSides(); }
   bool IsEditing() const {
     return IsEditingRoutes() || IsVariationEditingMode || IsPersonnelGroupEditingMode;
   }
@@ -229,15 +236,37 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void SaveGroup(Side side);
 
   // sides.cpp
+  /// How a marker and the handles of its route stand.
+  struct Stance {
+    Ref<PlayEditorPlayerScript> marker;
+    Vec3 spot;
+    PlayEditorEnums::PathType route;
+    std::vector<Vec3> handles, creep;
+    bool operator==(const Stance&) const = default;
+  };
+  /// A side as it was placed from its records, so that what nobody has touched is saved as it came.
+  struct PlacedSide {
+    Players players;
+    std::vector<Stance> stances;
+    /// How far lining the side up on the ball has moved its markers. Records do not keep it.
+    Vec3 offset{};
+    int64_t placed_in_frame = 0;
+    bool noted = false;
+  };
   static std::vector<PlayEditorPlayerScript*> Markers(Side side);
-  static Players Capture(Side side);
+  static Stance StanceOf(PlayEditorPlayerScript& marker);
+  Players Capture(Side side);
   /// Replaces whoever stands on that side.
   void Place(Side side, const Players& players);
+  /// Notes how each side that was placed stands once it has been lined up. `now` notes also those placed in
+  /// this frame.
+  void NotePlacedSides(bool now = false);
 
   std::vector<int> seachedItemIndexList;
   Clipboard _PlayOnClipBoardCopy, _CoverageOnClipBoardCopy;
   /// Where the records on the field came from. Browsing the lists meanwhile must not send an edit elsewhere.
   Address play_home_, coverage_home_;
+  std::map<Side, PlacedSide> placed_;
 };
 
 }  // namespace tevra

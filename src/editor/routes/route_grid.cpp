@@ -74,7 +74,8 @@ void GridPrefab::OnPrefabClick() {
                                      : RoutePositioner::_instance->curveHandler;
   // A record holds one kind of path, so a second route, or a changed kind alone, would be saved as nonsense.
   PlayEditorPlayerScript& marker = *picked->Get<PlayEditorPlayerScript>();
-  if (marker.IslineAdded || marker.IsCurveAdded) return;
+  if (marker.IslineAdded || marker.IsCurveAdded || !PlayEditor::Instance->IsEditingRoutesOf(marker.Team))
+    return;
   isStraightPath ? GiveChain(marker, route) : GiveCurve(marker, route);
 }
 

@@ -29,7 +29,8 @@ void RoutePositioner::OnCreate() {
 }
 
 void RoutePositioner::DisplayTransformsForRoute(int routeType) {
-  if (!PlayEditor::Instance->IsEditingRoutes()) return;
+  // As with the markers, only the side that is being edited takes a route.
+  if (!playerScript || !PlayEditor::Instance->IsEditingRoutesOf(playerScript->Team)) return;
   LogError("Route Type {}", routeType);
   const auto type = static_cast<PathType>(routeType);
   if (type == PathType::CURVE && playerScript && !playerScript->IsCurveAdded && !playerScript->IslineAdded) {
@@ -95,14 +96,19 @@ void RoutePositioner::Update() {
 void RoutePositioner::Pick() {
   const std::optional<RayHit> hit = RayCast(PointerRay(), INFINITY, layerMask);
   if (!hit) return;
-  const Object& grip = *(currentlySelectedHandle = hit->collider->object());
+  const Object& grip = hit->collider->object();
   const Ref<Object> handle = grip.Parent()->Parent();
-  currentHandleScript = handle->Get<HandleScript>();
+  const Ref<HandleScript> picked = handle->Get<HandleScript>();
+  const Ref<CurveScript> curve = handle->Parent()->Get<CurveScript>();
+  const Ref<PlayEditorPlayerScript> owner = curve ? curve->myParent : picked->playerScript;
+  if (!owner || !PlayEditor::Instance->IsEditingRoutesOf(owner->Team)) return;
+  currentlySelectedHandle = hit->collider->object();
+  currentHandleScript = picked;
   indexOfHandle = -1;
   for (int i = 0; playerScript && i < std::ssize(playerScript->HandlePositionsList); ++i) {
     if (playerScript->HandlePositionsList[i] == handle) indexOfHandle = i;
   }
-  if (!handle->Parent()->Get<CurveScript>()) playerScript = currentHandleScript->playerScript;
+  if (!curve) playerScript = currentHandleScript->playerScript;
   if (previousHandleScript && previousHandleScript != currentHandleScript)
     previousHandleScript->handles->SetActive(false);
   previousHandleScript = currentHandleScript;

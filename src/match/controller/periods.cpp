@@ -1,4 +1,5 @@
 // The breaks between periods, overtime, and the end of the match.
+#include "frame/save_manager.h"
 #include "frame/scene_names.h"
 #include "frame/settings_keys.h"
 #include "match/controller/common.h"
@@ -143,8 +144,9 @@ void GameController::EndGameNow() { LeaveFinishedMatch(PlayerTeamScore, AI_TeamS
 void GameController::LeaveFinishedMatch(int user_score, int opponent_score) {
   if (Season()) Season()->MainMenuLoaded = false;
   ApplicationManager::IsUserQuitTheGame = false;
-  Port<SeasonPort>().GameEnd(user_score, opponent_score, true);
-  Prefs().DeleteKey(StringConstants::PlayerSavedDataPP);
+  // When the season takes the result, it deletes the saved match in the same commit.
+  if (!Port<SeasonPort>().GameEnd(user_score, opponent_score, true) && SaveDataManager::_Inst)
+    SaveDataManager::_Inst->DeleteSavedGame();
   Service<Scenes>().Load(StringConstants::MAIN_MENU_UI_SCENE);
 }
 

@@ -66,9 +66,9 @@ bool GameController::SaveData() {
                                .field_goal_good = GoalChances,
                                .opponent_has_scored_or_driven = IsAiPlaying || IsAiTeamTouch,
                                .quarter_has_run_out = IsQuartarOver || isTimerOverWhileAIPlaying});
-  if (!SaveDataManager::_Inst->SaveGame(record)) return false;
+  // With the key that ties it to its season, if any, in one commit.
+  if (!SaveDataManager::_Inst->SaveGame(record, Port<SeasonPort>().OnMatchSaved())) return false;
 
-  Port<SeasonPort>().OnMatchSaved();
   if (Season()) Season()->currWeek = 1;
   LogError("{}save data{}", YardsValueToBeCovered, CurrentYardLine);
   return true;

@@ -49,6 +49,7 @@ void Scenes::SwitchIfDue() {
   });
   if (due == pending_.rend()) return;
   const std::shared_ptr<SceneLoad> load = due->load;
+  for (const Pending& pending : pending_) pending.load->dropped = pending.load != load;
   pending_.clear();
 
   Engine::Current().NotifySceneEnding();

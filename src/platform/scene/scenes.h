@@ -17,6 +17,8 @@ struct SceneLoad {
   std::string name;
   bool allow_activation = true;
   bool done = false;
+  /// Another load switched scenes first, and this one never will.
+  bool dropped = false;
   /// 0.9 while the scene is ready but held back, 1 once it has switched.
   float Progress() const { return done ? 1.0f : 0.9f; }
 };

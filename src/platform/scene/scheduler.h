@@ -36,6 +36,10 @@ class Scheduler {
   void Clear() { tasks_.clear(); }
 
   static bool IsLive(const Task& task);
+  /// The routines and timed calls that have not ended.
+  std::size_t LiveCount() const {
+    return std::ranges::count_if(tasks_, [](const std::shared_ptr<Task>& task) { return IsLive(*task); });
+  }
   /// The task whose step is running.
   static Task& Running() { return *running_; }
 

@@ -10,12 +10,17 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fmt/format.h>
+
 namespace tevra::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr mode_t kOrdinaryMode = 0644;
+/// A draft is named after its file, so that the next write of that file knows it.
+constexpr std::string_view kDraftStart = ".draft-";
+constexpr std::string_view kDraftEnd = "-XXXXXX";
 constexpr std::size_t kReadStep = 1 << 16;
 
 [[noreturn]] void Fail(const fs::path& file) {
@@ -39,6 +44,20 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+bool IsDraft(const fs::path& file) { return file.filename().string().starts_with(kDraftStart); }
+
+/// Drafts of `name` that a crash left. Only the random letters of mkostemp follow the name.
+void RemoveDraftsOf(const fs::path& folder, const std::string& name) {
+  const std::string start = std::string(kDraftStart) + name + "-";
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(folder, missing)) {
+    const std::string found = entry.path().filename().string();
+    if (found.starts_with(start) && found.size() == start.size() + kDraftEnd.size() - 1) {
+      fs::remove(entry.path(), missing);
+    }
+  }
 }
 
 /// Makes a rename outlast a power cut.
@@ -67,7 +86,9 @@ std::string ReadFile(const fs::path& file) {
 void WriteFile(const fs::path& file, std::string_view bytes, FileAccess access) {
   const fs::path folder = fs::absolute(file).parent_path();
   fs::create_directories(folder);
-  std::string draft = (folder / ".draft-XXXXXX").string();
+  RemoveDraftsOf(folder, file.filename().string());
+  std::string draft =
+      (folder / fmt::format("{}{}{}", kDraftStart, file.filename().string(), kDraftEnd)).string();
   const Descriptor opened(mkostemp(draft.data(), O_CLOEXEC));
   if (opened.number < 0) Fail(file);
   if (access == FileAccess::Ordinary) fchmod(opened.number, kOrdinaryMode);
@@ -87,6 +108,14 @@ bool FileExists(const fs::path& file) {
 }
 
 void DeleteFile(const fs::path& file) { fs::remove(file); }
+
+void RemoveDrafts(const fs::path& folder) {
+  std::error_code missing;
+  for (auto entry = fs::recursive_directory_iterator(folder, missing);
+       entry != fs::recursive_directory_iterator(); entry.increment(missing)) {
+    if (entry->is_regular_file(missing) && IsDraft(entry->path())) fs::remove(entry->path(), missing);
+  }
+}
 
 fs::path SetFileAside(const fs::path& file) {
   const std::string base = file.string() + ".unreadable";

@@ -14,11 +14,15 @@ enum class FileAccess { Ordinary, OwnerOnly };
 std::string ReadFile(const std::filesystem::path& file);
 
 /// Creates or replaces a file, and its folder. After a crash or a failure at any moment the file is as it was
-/// before or holds all of `bytes`.
+/// before or holds all of `bytes`. The draft that a crash leaves beside it goes with the next write of it.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes,
                FileAccess access = FileAccess::Ordinary);
 
 bool FileExists(const std::filesystem::path& file);
+
+/// Removes the drafts that writes cut short by a crash left in a folder and the folders within. Only for a
+/// folder that nothing else writes to meanwhile.
+void RemoveDrafts(const std::filesystem::path& folder);
 
 /// A missing file is no failure.
 void DeleteFile(const std::filesystem::path& file);

@@ -49,26 +49,66 @@ void SettingsStore::DeleteAll() {
   values_.clear();
 }
 
+namespace {
+
+constexpr std::chrono::seconds kRetryAfterFailure{1};
+
+}  // namespace
+
 bool SettingsStore::Flush() {
   if (changed_.empty()) return true;
   try {
-    Write();
+    Write(changed_);
     changed_.clear();
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
     if (error.damaged) StartAfresh();
+    next_try_ = std::chrono::steady_clock::now() + kRetryAfterFailure;
     return false;
   }
 }
 
+void SettingsStore::EndFrame() {
+  if (!changed_.empty() && std::chrono::steady_clock::now() >= next_try_) Flush();
+}
+
 bool SettingsStore::Commit(const std::string& key, std::string value) {
-  auto old = values_.extract(key);
-  Set(key, std::move(value));
-  if (Flush()) return true;
-  values_.erase(key);
-  values_.insert(std::move(old));
-  return false;
+  return Commit(std::vector<Change>{{key, std::move(value)}});
+}
+
+bool SettingsStore::Commit(const std::vector<Change>& changes) {
+  std::map<std::string, std::optional<Database::Value>> old;
+  std::set<std::string> keys;
+  for (const Change& change : changes) {
+    if (!old.contains(change.key)) {
+      const auto found = values_.find(change.key);
+      old[change.key] = found == values_.end() ? std::nullopt : std::optional(found->second);
+    }
+    keys.insert(change.key);
+    if (change.value) {
+      values_[change.key] = *change.value;
+    } else {
+      values_.erase(change.key);
+    }
+  }
+  try {
+    Write(keys);
+    for (const std::string& key : keys) changed_.erase(key);
+    return true;
+  } catch (const DatabaseError& error) {
+    LogError("The settings store cannot be written: {}", error.what());
+    for (auto& [key, value] : old) {
+      if (value) {
+        values_[key] = std::move(*value);
+      } else {
+        values_.erase(key);
+      }
+    }
+    // Set aside only now, so that the old values go into the new file.
+    if (error.damaged) StartAfresh();
+    return false;
+  }
 }
 
 void SettingsStore::Open() {
@@ -94,10 +134,10 @@ void SettingsStore::Load() {
   if (damaged) throw DatabaseError("some values are broken", true);
 }
 
-void SettingsStore::Write() {
+void SettingsStore::Write(const std::set<std::string>& keys) {
   Open();
-  database_->Transaction([this] {
-    for (const std::string& key : changed_) {
+  database_->Transaction([&] {
+    for (const std::string& key : keys) {
       database_->Run("DELETE FROM settings WHERE key = ?", {key});
       if (HasKey(key)) database_->Run("INSERT INTO settings VALUES (?, ?)", {key, values_.at(key)});
     }

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/scene/engine.h"
 #include "platform/storage/database.h"
 
 namespace tevra::platform {
 
-/// Texts and integers by key, kept from run to run. Changes reach the disk together, in one transaction: on
-/// Flush, on a scene change, on going to the background and on quit. A damaged file is set aside, and what
-/// can still be read of it is kept.
+/// Texts and integers by key, kept from run to run. Changes reach the disk together, in one transaction: at
+/// the end of the frame in which they were made, on Flush, on a scene change, on going to the background and
+/// on quit. A damaged file is set aside, and what can still be read of it is kept.
 class SettingsStore : public EngineService {
  public:
+  /// A new text for a key, or none to delete it.
+  struct Change {
+    std::string key;
+    std::optional<std::string> value;
+  };
+
   SettingsStore();
 
   bool HasKey(const std::string& key) const { return values_.contains(key); }
@@ -32,22 +41,29 @@ class SettingsStore : public EngineService {
 
   /// False, with a line in the log, when the disk would not take the changes. The next flush tries again.
   bool Flush();
-  /// Sets a text and flushes. When that fails, the key keeps its old value.
+  /// Sets a text and writes it to the disk. When that fails, the key keeps its old value.
   [[nodiscard]] bool Commit(const std::string& key, std::string value);
+  /// Makes the changes and writes them to the disk in one transaction, so that a crash at any instant leaves
+  /// all of them made or none. When that fails, every key keeps its old value. Other pending changes wait.
+  [[nodiscard]] bool Commit(const std::vector<Change>& changes);
 
  private:
+  void EndFrame() override;
   void SceneChanged() override { Flush(); }
   void Suspend() override { Flush(); }
   void Set(const std::string& key, Database::Value value);
   void Open();
   void Load();
-  void Write();
+  /// Writes those keys that are in `keys` as they now stand.
+  void Write(const std::set<std::string>& keys);
   void StartAfresh();
 
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
   std::map<std::string, Database::Value> values_;
   std::set<std::string> changed_;
+  /// A disk that would not take the changes is not asked again in every frame.
+  std::chrono::steady_clock::time_point next_try_;
 };
 
 inline SettingsStore& Prefs() { return Service<SettingsStore>(); }

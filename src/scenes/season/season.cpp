@@ -9,8 +9,9 @@ namespace {
 class ControllerPort : public SeasonPort {
  public:
   SeasonMatchState* State() override { return season_.Get(); }
-  void GameEnd(int scorePlayer, int scoreAI, bool realMatch) override {
+  bool GameEnd(int scorePlayer, int scoreAI, bool realMatch) override {
     if (season_) season_->GameEnd(scorePlayer, scoreAI, realMatch);
+    return static_cast<bool>(season_);
   }
   void startGameUpdate(const std::string& noOfPasses, int touchdowns, int interceptions,
                        const std::string& coveragesFailed, int scorePlayer, int scoreAI,
@@ -19,12 +20,8 @@ class ControllerPort : public SeasonPort {
     season_->startGameUpdate(noOfPasses, touchdowns, interceptions, coveragesFailed, scorePlayer, scoreAI,
                              hasPlayed);
   }
-  void OnMatchSaved() override {
-    if (season_) {
-      season_->OnMatchSaved();
-    } else {
-      SeasonModeManager::DisownSavedMatch();
-    }
+  std::vector<SettingsStore::Change> OnMatchSaved() override {
+    return season_ ? season_->OnMatchSaved() : std::vector{SeasonModeManager::Disowning()};
   }
   bool resetSeasonMode() override {
     if (season_) season_->resetSeasonMode();

@@ -2,6 +2,7 @@
 // beside it names the season's week or stage, for as long as that game has no result.
 #include "frame/application_manager.h"
 #include "frame/final_game_flag.h"
+#include "frame/save_manager.h"
 #include "frame/settings_keys.h"
 #include "platform/storage/settings_store.h"
 #include "season/screens/menu_calls.h"
@@ -27,6 +28,13 @@ std::string NextGameOf(const SeasonModeSaveData& record) {
 
 bool IsResumedSeasonMatch() { return GameMode() == Mode::SavedGame && Prefs().HasKey(kOwnerKey); }
 
+/// The menu read the saved match before the match that has ended was taken off the disk.
+void ForgetEndedMatch() {
+  if (Prefs().HasKey(StringConstants::PlayerSavedDataPP)) return;
+  ApplicationManager::instance->SavedData.reset();
+  Port<MenuPort>().EnableLoadGameButton();
+}
+
 }  // namespace
 
 void SeasonModeManager::OnMatchStarting() {
@@ -39,19 +47,13 @@ void SeasonModeManager::OnMatchStarting() {
   if (IsResumedSeasonMatch()) isAtMyHome = ApplicationManager::instance->SavedData.value().isPlayerHome;
 }
 
-void SeasonModeManager::OnMatchSaved() {
-  if (GameMode() == Mode::SeasonMode) {
-    Prefs().SetString(kOwnerKey, NextGameOf(Record()));
-    Prefs().Flush();
-  } else if (!IsResumedSeasonMatch()) {
-    DisownSavedMatch();
-  }
+std::vector<SettingsStore::Change> SeasonModeManager::OnMatchSaved() {
+  if (GameMode() == Mode::SeasonMode) return {{kOwnerKey, NextGameOf(Record())}};
+  if (!IsResumedSeasonMatch()) return {Disowning()};
+  return {};
 }
 
-void SeasonModeManager::DisownSavedMatch() {
-  Prefs().DeleteKey(kOwnerKey);
-  Prefs().Flush();
-}
+SettingsStore::Change SeasonModeManager::Disowning() { return {kOwnerKey, std::nullopt}; }
 
 bool SeasonModeManager::HasSavedMatch() const {
   return Prefs().HasKey(StringConstants::PlayerSavedDataPP) &&
@@ -74,16 +76,24 @@ Routine SeasonModeManager::GameEndUpdate(int scorePlayer, int scoreAI, bool real
   LogInfo("<color=blue> Game End Update MainMenuLoaded </color>{}", MainMenuLoaded ? "True" : "False");
   while (!MainMenuLoaded) co_await NextFrame();
   if (IsResumedSeasonMatch()) ReopenSeasonOfSavedMatch();
-  if (GameMode() != Mode::SeasonMode || MatchWeekMap.empty() || HasEnded()) co_return;
+  // The match that has ended may have been a saved one. It goes in the same commit as its result, so that
+  // a crash at any instant leaves the one or the other.
+  if (GameMode() != Mode::SeasonMode || MatchWeekMap.empty() || HasEnded()) {
+    if (Prefs().HasKey(StringConstants::PlayerSavedDataPP)) SaveDataManager::_Inst->DeleteSavedGame();
+    ForgetEndedMatch();
+    co_return;
+  }
 
   // Saving a match sets the week in memory back to the first.
   currWeek = std::max(Record().currWeek, 1);
   SeasonScheduleScreen& schedule = *UIManager::instance->seasonScheduleScript;
   schedule.AddScheduleElementsToScreen();
-  Prefs().DeleteKey(kOwnerKey);
+  saves_held_ = true;
   RecordResult(scorePlayer, scoreAI, realMatch);
   Record().currWeek = currWeek;
-  Save();
+  saves_held_ = false;
+  Save({SaveDataManager::SavedGameDeletion(), Disowning()});
+  ForgetEndedMatch();
   schedule.Refresh();
 }
 

@@ -11,8 +11,8 @@ namespace tevra {
 
 SeasonModeSaveData& SeasonModeManager::Record() { return ApplicationManager::instance->SeasonModeSavedData; }
 
-void SeasonModeManager::Save() {
-  if (SaveDataManager::_Inst->SaveSeaonModeGame(Record())) return;
+void SeasonModeManager::Save(const std::vector<SettingsStore::Change>& also) {
+  if (saves_held_ || SaveDataManager::_Inst->SaveSeaonModeGame(Record(), also)) return;
   LogError("The season could not be saved");
   // The record is always written whole, so the next save makes up for one that fails.
   SettingsScreen::_instance->ShowPopup(

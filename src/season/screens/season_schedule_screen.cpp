@@ -80,7 +80,7 @@ void SeasonScheduleScreen::testTemporaryMethodLost() {
 }
 
 void SeasonScheduleScreen::ReportFixedResult(int scorePlayer, int scoreAI) {
-  SaveDataManager::_Inst->DeleteSavedGame();
+  // The result stands in for this week's match, and the saved one goes with it.
   Report(scorePlayer, scoreAI, true);
 }
 
