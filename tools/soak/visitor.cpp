@@ -229,7 +229,8 @@ bool Visitor::SignUp() {
   Fill("Password", kPassword);
   Fill("Repeat password", kPassword);
   Tap("Submit");
-  AwaitText("PLEASE CLICK ON THE ACTIVATION LINK IN EMAIL!");
+  // The soak's server sends no mail, so an account is ready at once.
+  AwaitText("YOUR ACCOUNT IS READY. PLEASE LOG IN!");
   Fill("Username or email", name);
   Fill("Password", kPassword);
   Tap("Submit");
