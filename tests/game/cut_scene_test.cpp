@@ -98,6 +98,27 @@ TEST_F(CutScenes, EachEndsOnceWithinSecondsAndNobodyWalksIntoItsCamera) {
   }
 }
 
+// Cut-scenes bring many figures close to the camera, and the big screen redraws its own picture of them in
+// some of those frames.
+TEST_F(CutScenes, NoFrameOfOneSpendsMoreThanTheTriangleBudget) {
+  constexpr int kMostTriangles = 100'000;
+  using H = TimeLinehandler;
+  Match().RandomPuntYardVal = 40;
+  for (const auto play : {&H::PlayIntro, &H::PlayKickOff, &H::PlayKickOffReturn, &H::PlayPunt,
+                          &H::PlayPuntReturn, &H::PlayGoalKick}) {
+    (Spawner().*play)([] {}, {});
+    Step(0.1);
+    SCOPED_TRACE(Running().name);
+    int most = 0;
+    // The big screen redraws at most once in this time, so each of these frames draws it too.
+    for (int tenth = 0; tenth < 80 && Spawner().TimeLineParent->ChildCount() > 0; ++tenth) {
+      Step(0.1);
+      most = std::max(most, game->Draw().stats.triangles);
+    }
+    EXPECT_LE(most, kMostTriangles);
+  }
+}
+
 TEST_F(CutScenes, AFaultyTimelineStillHandsBackExactlyOnce) {
   struct Fault {
     std::vector<float> completions_at;  ///< Of a cut-scene that lasts 2 seconds.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>
 
+#include "platform/scene/engine.h"
+
 namespace tevra::platform {
 namespace {
 
@@ -41,7 +43,9 @@ SceneView::SceneView(const Camera& seeing)
       projection(camera.Projection()),
       to_clip(projection * camera.View()),
       light(&DefaultLight()),
-      to_light(Normalized({-0.35f, 0.8f, -0.45f})) {
+      to_light(Normalized({-0.35f, 0.8f, -0.45f})),
+      // A picture with fewer rows than the screen shows a figure in fewer pixels than the screen would.
+      pixel_scale_(std::min(camera.PictureSize().y / ScreenSize().y, 1.0f)) {
   for (int i = 0; i < 6; ++i) {
     const Vec4 plane = glm::row(to_clip, 3) + glm::row(to_clip, i / 2) * (i % 2 ? -1.0f : 1.0f);
     planes_[i] = plane / Length(plane);
@@ -82,7 +86,7 @@ float SceneView::Share(float size, Vec3 point) const {
 }
 
 float SceneView::FigureShare(const MeshRenderer& renderer) const {
-  return Share(kFigureHeight * LargestScale(Anchor(renderer)), Anchor(renderer).Position());
+  return pixel_scale_ * Share(kFigureHeight * LargestScale(Anchor(renderer)), Anchor(renderer).Position());
 }
 
 float SceneView::CrowdedShare(const std::vector<const MeshRenderer*>& renderers) const {

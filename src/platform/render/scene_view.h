@@ -50,6 +50,9 @@ class SceneView {
   float FigureShare(const MeshRenderer& renderer) const;
   void Collect(const MeshRenderer& renderer, float crowded_share);
 
+  /// A figure's level of detail follows his height in pixels: this turns a share of the picture's height into
+  /// a share of the screen's.
+  float pixel_scale_;
   std::array<Vec4, 6> planes_;
 };
 
