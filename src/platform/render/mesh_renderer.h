@@ -20,8 +20,9 @@ class MeshRenderer : public Rostered<MeshRenderer> {
   std::vector<Material> materials;
 
   /// Drawn instead of `mesh`, or nothing if it is null, while two yards at this distance fill less than
-  /// `far_below` of the picture's height. A picture with fewer rows than the screen, such as the big screen's,
-  /// counts that height in the screen's rows, so that it spends fine meshes only on what it shows large.
+  /// `far_below` of the picture's height. A picture with fewer rows than the screen, such as the big
+  /// screen's, counts that height in the screen's rows, so that it spends fine meshes only on what it shows
+  /// large.
   MeshPtr far_mesh;
   float far_below = 0;
 
