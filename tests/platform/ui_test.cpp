@@ -228,5 +228,25 @@ TEST_F(UiTest, ThePainterDrawsWhatTheLayoutSays) {
   }
 }
 
+// A hidden screen, or the next scene, may go on holding a picture that is no longer drawn; it must not keep
+// the picture's GPU copy for as long as it does.
+TEST_F(UiTest, AnUndrawnPictureGivesBackItsMemoryAndIsReadAgainWhenShown) {
+  const auto picture = AddPicture(canvas, "UI/Logo").At(kCentre).Size(640, 200).Hidden();
+  DrawOffscreen();
+  const int64_t without = Texture::UploadedBytes();
+  const auto show = [&] {
+    picture.object().SetActive(true);
+    DrawOffscreen();
+    EXPECT_GT(Texture::UploadedBytes(), without);
+    return ReadOffscreen().rgba;
+  };
+  const std::vector<uint8_t> shown = show();
+
+  picture.Hidden();
+  for (int frame = 0; frame < 40; ++frame) DrawOffscreen();
+  EXPECT_EQ(Texture::UploadedBytes(), without);
+  EXPECT_EQ(show(), shown);
+}
+
 }  // namespace
 }  // namespace tevra

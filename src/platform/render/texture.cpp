@@ -4,6 +4,7 @@
 // After the core header, which it builds on.
 #include <GLES2/gl2ext.h>
 #include <SDL_image.h>
+#include <set>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -13,6 +14,20 @@ namespace {
 
 constexpr int64_t kMostPixels = 4096 * 4096;
 constexpr int kBytesPerPixel = 4;
+/// Long enough for a picture that is drawn now and then, such as one on a screen that slides past, to stay.
+constexpr int64_t kFramesBeforeLettingGo = 30;
+
+int64_t frames_drawn = 0;
+int64_t uploaded_bytes = 0;
+std::optional<std::string> ReadPicture(ResourceStore& store, const std::string& name) {
+  return store.Read(name, {".png", ".webp", ".jpg"});
+}
+
+/// Packaged pictures of the interface with a GPU copy, which they give back when they go undrawn.
+std::set<Texture*>& Rereadable() {
+  static std::set<Texture*> textures;
+  return textures;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -79,10 +94,12 @@ void WritePng(const Pixels& pixels, const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(ResourceStore& store, const std::string& name) {
-  std::optional<std::string> bytes = store.Read(name, {".png", ".webp", ".jpg"});
+  std::optional<std::string> bytes = ReadPicture(store, name);
   if (!bytes) return nullptr;
   TexturePtr texture = FromFileBytes(std::move(*bytes));
   texture->name = name;
+  // A downloaded bundle may be gone by the time the picture is wanted again.
+  texture->rereadable_ = dynamic_cast<Resources*>(&store) != nullptr;
   return texture;
 }
 
@@ -106,6 +123,8 @@ std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size) {
 }
 
 Texture::~Texture() {
+  Rereadable().erase(this);
+  uploaded_bytes -= uploaded_bytes_;
   if (texture_) glDeleteTextures(1, &texture_);
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
@@ -117,6 +136,9 @@ glm::ivec2 Texture::Size() {
 }
 
 void Texture::SetPixels(Pixels pixels) {
+  // The file no longer holds what it shows.
+  rereadable_ = false;
+  Rereadable().erase(this);
   file_bytes_.clear();
   pixels_ = std::move(pixels);
   uploaded_ = false;
@@ -137,6 +159,9 @@ void Texture::DecodeNow() {
 }
 
 void Texture::Upload() {
+  if (rereadable_ && file_bytes_.empty() && pixels_.rgba.empty()) {
+    if (std::optional<std::string> bytes = ReadPicture(Service<Resources>(), name)) file_bytes_ = *bytes;
+  }
   DecodeNow();
   std::vector<uint8_t> rgba = std::exchange(pixels_.rgba, {});
   rgba.resize(static_cast<size_t>(pixels_.size.x) * pixels_.size.y * kBytesPerPixel);
@@ -154,9 +179,36 @@ void Texture::Upload() {
   if (depth_) glDeleteRenderbuffers(1, &depth_);
   depth_ = 0;
   uploaded_ = true;
+  uploaded_bytes -= std::exchange(uploaded_bytes_, static_cast<int64_t>(rgba.size()) * (mipmaps ? 4 : 3) / 3);
+  uploaded_bytes += uploaded_bytes_;
 }
 
+void Texture::BindAsPicture() {
+  Bind();
+  if (rereadable_) Rereadable().insert(this);
+}
+
+void Texture::LetGoOfUpload() {
+  Rereadable().erase(this);
+  uploaded_bytes -= std::exchange(uploaded_bytes_, 0);
+  glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  uploaded_ = false;
+}
+
+void Texture::FrameDrawn() {
+  ++frames_drawn;
+  std::vector<Texture*> undrawn;
+  for (Texture* texture : Rereadable()) {
+    if (frames_drawn - texture->last_drawn_ > kFramesBeforeLettingGo) undrawn.push_back(texture);
+  }
+  for (Texture* texture : undrawn) texture->LetGoOfUpload();
+}
+
+int64_t Texture::UploadedBytes() { return uploaded_bytes; }
+
 void Texture::Bind() {
+  last_drawn_ = frames_drawn;
   if (!texture_) glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (!uploaded_) Upload();

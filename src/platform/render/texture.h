@@ -55,14 +55,29 @@ class Texture {
   /// For the platform's drawing code: directs drawing into this render target, and gives its framebuffer.
   unsigned BindAsTarget();
 
+  /// For the interface's drawing code: binds as Bind does. A packaged picture that is drawn this way gives
+  /// its GPU copy back once it has gone undrawn for a while, and is read again when it is next drawn, so that
+  /// what still holds it, such as a hidden screen or the next scene, no longer keeps its pixels for ever.
+  /// Pictures on models stay, so that turning the camera never waits for one to be read.
+  void BindAsPicture();
+  /// For the platform's drawing code, once a frame: lets the pictures go that have gone undrawn.
+  static void FrameDrawn();
+  /// The bytes of all pictures on the GPU, as uploaded.
+  static int64_t UploadedBytes();
+
  private:
   Texture() = default;
   void DecodeNow();
   void Upload();
+  void LetGoOfUpload();
 
   std::string file_bytes_;
   Pixels pixels_;
   bool uploaded_ = false;
+  /// A packaged picture can be read again once its GPU copy has gone.
+  bool rereadable_ = false;
+  int64_t uploaded_bytes_ = 0;
+  int64_t last_drawn_ = 0;
   unsigned texture_ = 0;
   unsigned framebuffer_ = 0;
   unsigned depth_ = 0;

@@ -115,7 +115,7 @@ void UiPainter::Draw(DrawStats& stats) {
     const glm::ivec2 low = glm::round(batch.clip.min);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(batch.clip.max)) - low, 0);
     glScissor(low.x, low.y, size.x, size.y);
-    batch.texture ? batch.texture->Bind() : atlas_.Bind();
+    batch.texture ? batch.texture->BindAsPicture() : atlas_.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.first * sizeof(uint32_t)));
     stats.Count(batch.count / 3);
@@ -131,6 +131,7 @@ DrawStats DrawFrame() {
   glViewport(0, 0, screen.x, screen.y);
   Service<Renderer>().Draw(stats);
   Service<UiPainter>().Draw(stats);
+  Texture::FrameDrawn();
   return stats;
 }
 
