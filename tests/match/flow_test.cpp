@@ -136,6 +136,26 @@ TEST_F(MatchFlow, ATimeoutEndsWithTheNextPlay) {
   EXPECT_EQ(Clocks().matchCountdownTimer, clock);
 }
 
+TEST_F(MatchFlow, ATimeoutAfterADeadBallCostsNeitherTimeNorYards) {
+  // Both outcomes stop the game clock, and their game cast keeps the play clock waiting for the next play.
+  for (const EventState dead : {Incomplete, Fumble}) {
+    SCOPED_TRACE(static_cast<int>(dead));
+    Match().TimeoutVal = 3;
+    RunPlay(dead);
+    Step(5);
+    const auto spot = DownAndSpot();
+    const double clock = Clocks().matchCountdownTimer;
+    Tap("Timeout");
+    Step(50);
+    EXPECT_EQ(Clocks().matchCountdownTimer, clock) << "the timeout's end set the game clock going";
+    Step(45);
+    EXPECT_EQ(Clocks().matchCountdownTimer, clock);
+    EXPECT_EQ(DownAndSpot(), spot) << "a delay of game after the timeout";
+    Continue();
+    ASSERT_TRUE(CanTap("3 Step"));
+  }
+}
+
 TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
   ReachQuestion();
   Tap("Pause");

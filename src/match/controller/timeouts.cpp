@@ -28,14 +28,18 @@ void GameController::DecreseAlphaOfText(Text& mytext, bool isfullalpha) {
 
 void GameController::TimeoutButtonClick() {
   if (TimeoutVal <= 0 || cut_scene_running_ || break_open_) return;
+  // A game clock that a dead ball has stopped waits for the next play, timeout or not.
+  const bool game_clock_ran = !Clocks().PauseTimer;
   SetTimeouts(TimeoutVal - 1);
   EnableTimeoutButtons(false);
   ResetEverything();
   timeout_.Stop();
-  timeout_ = Start(TimeoutFunction());
+  timeout_ = Start(TimeoutFunction(game_clock_ran));
 }
 
 void GameController::ResetEverything() {
+  // After a dead ball the play clock waits for the next play, so the timeout must not set it going.
+  const bool play_clock_ran = Clocks().IsPlayClockRunning() || IsPlayLive();
   if (IsPlayLive()) {
     // The play does not count, whatever outcome it had been given.
     CurrentEvent = EventState::TimeOut;
@@ -47,16 +51,16 @@ void GameController::ResetEverything() {
   OpenGameCast();
   play_clock_label_.Stop();
   Clocks().StopPlayClockTimer();
-  StartPlayClockTimer();
+  if (play_clock_ran) StartPlayClockTimer();
 }
 
-Routine GameController::TimeoutFunction() {
+Routine GameController::TimeoutFunction(bool resume_game_clock) {
   Clocks().PauseTime();
   // Waited out, a timeout must not cost a delay of game.
   Clocks().HoldPlayClock();
   co_await Seconds(kTimeoutSeconds);
   LogError("resume time Called");
-  Clocks().ResumeTime();
+  if (resume_game_clock) Clocks().ResumeTime();
   Clocks().ReleasePlayClock();
   EnableTimeoutButtons(true);
 }
