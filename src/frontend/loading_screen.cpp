@@ -108,7 +108,7 @@ void LoadingScreen::OnLoadButtonClick() {
   GameModes::Instance().SelectedDiffcultyLevel = static_cast<Level>(saved.CurrentGameDifficulty);
   SeasonModeScreen::instance->playModeSelection->value = saved.CurrentGameDifficulty;
   UIManager::instance->setUpVsScreen(saved.PlayerTeamName, saved.AITeamName, saved.CurrentGameDifficulty,
-                                     true);
+                                     saved.isPlayerHome);
   SetScreen(ScreenNames::kVersus);
 }
 

@@ -1,3 +1,4 @@
+#include "driver/match_player.h"
 #include "frame/application_manager.h"
 #include "frame/data_registry.h"
 #include "frame/records/match_tables.h"
@@ -8,6 +9,7 @@
 #include "frontend/menu_windows.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
+#include "match/game_controller.h"
 #include "platform/net/network.h"
 #include "platform/storage/settings_store.h"
 #include "support/game_test.h"
@@ -178,6 +180,38 @@ TEST_F(Menu, TheLoadGameCardShowsTheSavedMatchOrNoScoreAtAll) {
   EXPECT_EQ(saved.LoadGameUserLogo->texture, logo("BULLDOGS UNIVERSITY"));
   EXPECT_EQ(saved.LoadGameOpponentLogo->texture, logo("Wildcats A & M Univ"));
   EXPECT_NE(saved.LoadGameUserLogo->texture, saved.LoadGameOpponentLogo->texture);
+}
+
+TEST_F(Menu, AResumedMatchShowsTheVenueWhereItIsPlayed) {
+  for (const bool at_home : {true, false}) {
+    SCOPED_TRACE(at_home);
+    OpenMenu();
+    Tap("Quick Game");
+    // The draw of the venue, made again.
+    ApplicationManager& application = *ApplicationManager::instance;
+    application.IsAtHomeQMode = at_home;
+    UIManager::instance->setUpVsScreen(application.plTeamQmode, application.oppTeamQmode, 0, at_home);
+    Step(1.5);
+    const VersusScreen& versus = *VersusScreen::_Inst;
+    const std::string home = versus.homeTeamName->text;
+    const std::string stadium = versus.StadiumPic->texture->name;
+    Tap("Continue");
+    WaitForScene(GameController::kSceneName);
+    Tap("Skip Intro");
+    WaitForControl("3 Step", 30);
+    const std::string played_at = GameController::Instance->NameOfStadium;
+    MatchPlayer(*game).SaveAndLeave();
+    WaitForScene("MainMenu(UI)");
+
+    Tap("Load Game", 10);
+    Step(1.5);
+    EXPECT_EQ(VersusScreen::_Inst->homeTeamName->text, home);
+    EXPECT_EQ(VersusScreen::_Inst->StadiumPic->texture->name, stadium);
+    Tap("Continue");
+    WaitForScene(GameController::kSceneName);
+    EXPECT_EQ(GameController::Instance->NameOfStadium, played_at);
+    SaveDataManager::_Inst->DeleteSavedGame();
+  }
 }
 
 TEST_F(Menu, TheBackKeyClosesWhatIsOpenOrAsksWhetherToQuit) {

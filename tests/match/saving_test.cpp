@@ -37,6 +37,18 @@ TEST_F(SavedMatch, ComesBackAsItWas) {
   EXPECT_TRUE(CanTap("3 Step"));
 }
 
+TEST_F(SavedMatch, DrawsNoMarkForAPlayThatWasNotRun) {
+  // The spot where the last play began is not kept, so its gain cannot be drawn again.
+  Situate(1, 10, 12);
+  ReachQuestion();
+  AnswerFor(Complete);
+  CarryBallTo(30);
+  ASSERT_FALSE(Match().ArrowParent->Children().empty());
+  SaveAndResume();
+  EXPECT_TRUE(std::ranges::all_of(Match().ArrowParent->Children(), &Object::IsDoomed));
+  EXPECT_TRUE(Match().GameCastLine->object().IsActive());
+}
+
 TEST_F(SavedMatch, CountsAPlayThatHasEndedAndNoneThatHasNot) {
   ReachQuestion();
   AnswerFor(Intercept);

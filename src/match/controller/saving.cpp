@@ -122,7 +122,8 @@ void GameController::SetupData() {
 void GameController::AssignDatatoGamecastAterload() {
   if (CurrentEvent == EventState::Punt) LogError("Punt Show");
   DrawSeriesLines();
-  DrawLastPlayMark();
+  // Where the last play began is not kept, so its gain is not drawn again.
+  ArrowParent->DestroyChildren();
 }
 
 }  // namespace tevra
