@@ -56,12 +56,13 @@ TEST_F(Programs, WhatCannotWorkEndsWithOneLineThatNamesIt) {
 
 TEST_F(Programs, TheCommandLineWinsOverTheDataFolderAndThatOverThePackage) {
   WriteFile(data_dir.path() / "settings.json",
-            R"({"site": "folder", "server": "folder", "http_timeout": 3})");
+            R"({"site": "https://folder", "server": "https://folder", "http_timeout": 3})");
   const Settings settings =
-      ConfigFor({.data_dir = data_dir.path(), .settings = {{"server", "line"}}}).settings;
-  EXPECT_THAT(settings,
-              testing::IsSupersetOf(Settings{
-                  {"server", "line"}, {"site", "folder"}, {"http_timeout", "3"}, {"antialiasing", "4"}}));
+      ConfigFor({.data_dir = data_dir.path(), .settings = {{"server", "https://line"}}}).settings;
+  EXPECT_THAT(settings, testing::IsSupersetOf(Settings{{"server", "https://line"},
+                                                       {"site", "https://folder"},
+                                                       {"http_timeout", "3"},
+                                                       {"antialiasing", "4"}}));
 }
 
 TEST_F(Programs, ADamagedSettingsFileIsNamedOrReadAsItStands) {
@@ -86,6 +87,34 @@ TEST_F(Programs, ADamagedSettingsFileIsNamedOrReadAsItStands) {
       R"({"do":"shot","file":"out.png"})");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_THAT(outcome.output, testing::Not(HasSubstr("false")));
+}
+
+TEST_F(Programs, ASettingThatCannotBeUsedKeepsWhatItWasAndSaysSo) {
+  const Settings given{{"antialiasing", "banana"},
+                       {"server", "notaurl"},
+                       {"http_timeout", "soon"},
+                       {"site", "https://example.org"},
+                       {"video_password", "anything"}};
+  const Settings settings = ConfigFor({.data_dir = data_dir.path(), .settings = given}).settings;
+  EXPECT_EQ(settings.at("antialiasing"), "4");
+  EXPECT_EQ(settings.at("server"), "");
+  EXPECT_FALSE(settings.contains("http_timeout"));
+  EXPECT_EQ(settings.at("site"), "https://example.org");
+  EXPECT_EQ(settings.at("video_password"), "anything");
+
+  const Outcome outcome = Run("$drive --set antialiasing=banana --set server=notaurl --set http_timeout=0",
+                              R"({"do":"step","seconds":1})");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  const std::string log = ReadFile(data_dir.path() / "data" / "tevra.log");
+  std::istringstream lines(outcome.errors);
+  int told = 0;
+  for (std::string line; std::getline(lines, line); ++told) {
+    EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_THAT(line, testing::AnyOf(HasSubstr("antialiasing=\"banana\""), HasSubstr("server=\"notaurl\""),
+                                     HasSubstr("http_timeout=\"0\"")));
+  }
+  EXPECT_EQ(told, 3) << outcome.errors;
+  EXPECT_THAT(outcome.errors, HasSubstr("left unset"));
 }
 
 TEST_F(Programs, AScriptGetsOneReplyForEachLineAndSurvivesItsMistakes) {
