@@ -1,5 +1,7 @@
 #include "account/start_panel.h"
 
+#include <fmt/format.h>
+
 #include "account/account_display.h"
 #include "account/callbacks.h"
 #include "account/server_manager.h"
@@ -30,6 +32,10 @@ void IniProject::InitProject() {
 
 void IniProject::FallBackToGuest(const std::string& message) {
   TaptoStartText->text = message;
+  // An empty message is a stored record that the server would not give.
+  login_failure_ = fmt::format("Could not log in as {}: {}.\nYou play as the guest for now.",
+                               Prefs().GetString(StringConstants::RegesterdUserName),
+                               message.empty() ? "your saved record was refused" : message);
   LoginWithGuest();
   LogError("ErrorCallBack {}", message);
 }
@@ -55,6 +61,10 @@ void IniProject::ShowReady() {
   TouhcToStart->interactable = true;
   spinner->SetActive(false);
   if (hint) hint->SetActive(true);
+  if (LoginNotice && !login_failure_.empty()) {
+    LoginNotice->text = login_failure_;
+    LoginNotice->object().SetActive(true);
+  }
 }
 
 void IniProject::ShowFailure(const std::string&) {

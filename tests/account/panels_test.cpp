@@ -168,6 +168,38 @@ TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
   EXPECT_FALSE(Sees("Log Out"));
 }
 
+TEST_F(PanelsTest, ALoginThatFailsAtTheStartSaysSo) {
+  FakeServer server;
+  config.settings = server.Settings();
+  config.settings["tutorial_url"] = "";
+  StartAsGuest();
+  Prefs().SetString("IsUserRegesterd", "YES");
+  ServerManager::RememberLogin("hank", kPassword);
+  ASSERT_TRUE(Prefs().Flush());
+
+  const struct {
+    const char* reply;
+    const char* told;
+  } cases[] = {
+      {R"({"success": false, "message": "Wrong username or password"})", "Wrong username or password"},
+      {nullptr, ServerManager::kUnreachable}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.told);
+    if (test.reply) {
+      server.Answer({{test.reply}});
+    } else {
+      config.settings["server"] = "";
+    }
+    Start();
+    AwaitText(kReady);
+    EXPECT_TRUE(Sees(fmt::format("Could not log in as hank: {}.", test.told)));
+    EXPECT_TRUE(Sees("You play as the guest"));
+    if (test.reply) Shot("start_login_refused");
+    Tap("Start");
+    EXPECT_TRUE(CanTap("Log In"));
+  }
+}
+
 TEST_F(PanelsTest, AGuestStartsWithNoServer) {
   Start();
   EXPECT_FALSE(CanTap("Start"));
