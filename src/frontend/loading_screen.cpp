@@ -8,6 +8,7 @@
 #include "frame/save_manager.h"
 #include "frame/settings_keys.h"
 #include "frontend/main_canvas.h"
+#include "frontend/settings_screen.h"
 #include "frontend/team_pictures.h"
 #include "frontend/ui_manager.h"
 #include "platform/storage/settings_store.h"
@@ -62,9 +63,34 @@ std::string QuarterName(int quarter) {
   return quarter >= 1 && quarter <= 4 ? fmt::format("{} quarter", kQuarters.at(quarter - 1)) : "Overtime";
 }
 
+/// What a player would miss of the keys that a damaged store still gave, in his words.
+std::string DescribeWhatWasKept(const std::vector<std::string>& kept) {
+  namespace Key = StringConstants;
+  const std::pair<std::array<const char*, 2>, const char*> kThings[] = {
+      {{Key::SesonModeSaveGamePP}, "your saved season"},
+      {{Key::PlayerSavedDataPP}, "your saved match"},
+      {{Key::IsUserRegesterd, Key::RegesterdUserName}, "your login"},
+      {{Key::SoundPP, Key::MusicPP}, "your sound and music settings"}};
+  std::vector<std::string> found;
+  for (const auto& [keys, thing] : kThings) {
+    const auto is_kept = [&](const char* key) { return key && std::ranges::count(kept, key) > 0; };
+    if (std::ranges::any_of(keys, is_kept)) found.emplace_back(thing);
+  }
+  if (found.empty()) return "Nothing could be read from it, so the game starts afresh.";
+  return fmt::format("The game kept {}; anything else in it is lost.", fmt::join(found, ", "));
+}
+
+void TellOfDamagedStore() {
+  const std::optional damage = Prefs().TakeDamageFoundAtStart();
+  if (!damage) return;
+  SettingsScreen::_instance->ShowPopup(
+      fmt::format("Your saved games and settings were damaged. {}", DescribeWhatWasKept(damage->kept)));
+}
+
 }  // namespace
 
 void LoadingScreen::OnStart() {
+  TellOfDamagedStore();
   const size_t teams = Teams().tevraRookieTeam.size();
   if (teams >= kLeastRookieTeams) return;
   LogError("Quick Game is disabled: it needs {} Rookie teams, and there are {}", kLeastRookieTeams, teams);

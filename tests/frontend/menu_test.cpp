@@ -11,6 +11,7 @@
 #include "frontend/versus_screen.h"
 #include "match/game_controller.h"
 #include "platform/net/network.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 #include "support/game_test.h"
 
@@ -211,6 +212,39 @@ TEST_F(Menu, AResumedMatchShowsTheVenueWhereItIsPlayed) {
     WaitForScene(GameController::kSceneName);
     EXPECT_EQ(GameController::Instance->NameOfStadium, played_at);
     SaveDataManager::_Inst->DeleteSavedGame();
+  }
+}
+
+TEST_F(Menu, ADamagedStoreIsToldOnceWithWhatWasKept) {
+  const std::filesystem::path file = data_dir.path() / "settings.db";
+  const struct {
+    std::function<void()> damage;
+    const char* told;
+  } cases[] = {{[&] {
+                  // A page in the middle of the long season breaks, and the sound setting before it stays.
+                  std::string bytes = ReadFile(file);
+                  constexpr std::size_t kPage = 4096;
+                  bytes.replace(bytes.size() - 2 * kPage, 4, "\x7F\x7F\x7F\x7F");
+                  WriteFile(file, bytes);
+                },
+                "The game kept your sound and music settings; anything else in it is lost."},
+               {[&] { WriteFile(file, "no database"); }, "Nothing could be read from it"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.told);
+    Start();
+    Prefs().SetInt(StringConstants::SoundPP, 0);
+    Prefs().SetString(StringConstants::SesonModeSaveGamePP, std::string(20000, 'x'));
+    ASSERT_TRUE(Prefs().Flush());
+    Quit();
+    test.damage();
+    OpenMenu();
+    WaitFor("Your saved games and settings were damaged.");
+    EXPECT_TRUE(Sees(test.told)) << DescribeScreen();
+    Shot("damaged_store");
+    Tap("Continue");
+    OpenMenu();
+    Step(1);
+    EXPECT_FALSE(Sees("were damaged"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/engine.h"
@@ -43,6 +44,16 @@ class SettingsStore : public EngineService {
   bool Flush();
   /// Sets a text and writes it to the disk. When that fails, the key keeps its old value.
   [[nodiscard]] bool Commit(const std::string& key, std::string value);
+  /// What became of a damaged file found at the start.
+  struct Damage {
+    /// Where the damaged file now lies, or empty when it could not be moved.
+    std::filesystem::path set_aside;
+    /// The keys that could still be read from it, sorted.
+    std::vector<std::string> kept;
+  };
+  /// Told once: the damage that the start found, or nothing.
+  std::optional<Damage> TakeDamageFoundAtStart() { return std::exchange(damage_at_start_, std::nullopt); }
+
   /// Makes the changes and writes them to the disk in one transaction, so that a crash at any instant leaves
   /// all of them made or none. When that fails, every key keeps its old value. Other pending changes wait.
   [[nodiscard]] bool Commit(const std::vector<Change>& changes);
@@ -56,7 +67,8 @@ class SettingsStore : public EngineService {
   void Load();
   /// Writes those keys that are in `keys` as they now stand.
   void Write(const std::set<std::string>& keys);
-  void StartAfresh();
+  /// Gives where the damaged file went, or empty.
+  std::filesystem::path StartAfresh();
 
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
@@ -64,6 +76,7 @@ class SettingsStore : public EngineService {
   std::set<std::string> changed_;
   /// A disk that would not take the changes is not asked again in every frame.
   std::chrono::steady_clock::time_point next_try_;
+  std::optional<Damage> damage_at_start_;
 };
 
 inline SettingsStore& Prefs() { return Service<SettingsStore>(); }
