@@ -35,7 +35,8 @@ void VersusScreen::OnContinueButtonClick() {
       !SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData)) {
     // The match's result could not be kept either, so the match waits until the season can be saved.
     LogError("The season could not be saved");
-    SettingsScreen::_instance->ShowPopup("The season could not be saved. Free some storage and try again.");
+    SettingsScreen::_instance->ShowPopup(
+        fmt::format("The season could not be saved. {}, and try again.", WhyNotSaved()));
     return;
   }
   SeasonModeManager::instance->EmptyTeamData();

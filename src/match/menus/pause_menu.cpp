@@ -1,5 +1,6 @@
 #include "match/menus/pause_menu.h"
 
+#include "frame/save_manager.h"
 #include "frame/scene_names.h"
 #include "frame/settings_keys.h"
 #include "match/game_controller.h"
@@ -104,6 +105,8 @@ void PauseMenuScript::OnSaveButton() {
               : "Are you sure you want to Save and\n  Exit the Game?",
           [this] {
             const bool saved = GameController::Instance->SaveData();
+            save_failure_reason->text =
+                fmt::format("The match could not be saved. {}, and try again.", WhyNotSaved());
             save_failure->SetActive(!saved);
             return saved;
           });

@@ -67,6 +67,7 @@ bool SettingsStore::Flush() {
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
+    last_refusal_ = error.refusal;
     if (error.damaged) StartAfresh();
     next_try_ = std::chrono::steady_clock::now() + kRetryAfterFailure;
     return false;
@@ -102,6 +103,7 @@ bool SettingsStore::Commit(const std::vector<Change>& changes) {
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
+    last_refusal_ = error.refusal;
     for (auto& [key, value] : old) {
       if (value) {
         values_[key] = std::move(*value);

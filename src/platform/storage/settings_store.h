@@ -42,6 +42,8 @@ class SettingsStore : public EngineService {
 
   /// False, with a line in the log, when the disk would not take the changes. The next flush tries again.
   bool Flush();
+  /// Why the disk last refused a flush or a commit.
+  WriteRefusal LastRefusal() const { return last_refusal_; }
   /// Sets a text and writes it to the disk. When that fails, the key keeps its old value.
   [[nodiscard]] bool Commit(const std::string& key, std::string value);
   /// What became of a damaged file found at the start.
@@ -77,6 +79,7 @@ class SettingsStore : public EngineService {
   /// A disk that would not take the changes is not asked again in every frame.
   std::chrono::steady_clock::time_point next_try_;
   std::optional<Damage> damage_at_start_;
+  WriteRefusal last_refusal_ = WriteRefusal::Other;
 };
 
 inline SettingsStore& Prefs() { return Service<SettingsStore>(); }

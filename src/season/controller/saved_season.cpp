@@ -15,8 +15,8 @@ void SeasonModeManager::Save(const std::vector<SettingsStore::Change>& also) {
   if (saves_held_ || SaveDataManager::_Inst->SaveSeaonModeGame(Record(), also)) return;
   LogError("The season could not be saved");
   // The record is always written whole, so the next save makes up for one that fails.
-  SettingsScreen::_instance->ShowPopup(
-      "The season could not be saved. Free some storage: it will be saved again with your next game.");
+  SettingsScreen::_instance->ShowPopup(fmt::format(
+      "The season could not be saved. {}. It will be saved again with your next game.", WhyNotSaved()));
 }
 
 bool SeasonModeManager::SavedSeasonFits() const { return FitsTeamLists(Record(), TeamData.value()); }
