@@ -1,5 +1,6 @@
 // The two programs, run as a user runs them.
 #include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
@@ -50,6 +51,30 @@ TEST_F(Programs, WhatCannotWorkEndsWithOneLineThatNamesIt) {
     const Outcome outcome = Run(script);
     EXPECT_NE(outcome.status, 0) << script;
     EXPECT_THAT(outcome.errors, HasSubstr(named));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+  }
+}
+
+TEST_F(Programs, TheScriptThatStartsTheServerSaysWhatTheGameSaysOfAFolderItCannotWrite) {
+  // The superuser may write anywhere, so he plays another user for the folder that is only read.
+  std::filesystem::permissions(data_dir.path(),
+                               std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                   std::filesystem::perms::others_exec);
+  const std::string as_reader = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::pair<std::string, const char*> cases[] = {
+      {"touch taken; {}", "taken/data: Not a directory"},
+      {"mkdir -p reader && chmod 555 reader; " + as_reader + "{}", "reader/data: Permission denied"}};
+  for (const auto& [setting_up, told] : cases) {
+    SCOPED_TRACE(told);
+    const std::string folder = std::string(told).substr(0, std::string(told).find(':'));
+    const Outcome outcome =
+        Run("export SDL_VIDEODRIVER=offscreen\n" +
+            fmt::format(fmt::runtime(setting_up),
+                        fmt::format("{}/with-server {}/tevra --data-dir {}", TEVRA_TOOLS_DIR,
+                                    config.assets_dir.parent_path().string(), folder)));
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, HasSubstr(told));
     EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
   }
 }
