@@ -25,7 +25,7 @@ void IniProject::InitProject() {
     ServerManager::Instance().LoginRegisteredUser(Calls(this, &IniProject::ShowReady),
                                                   Tells(this, &IniProject::FallBackToGuest));
   } else {
-    LogError("Login with guest");
+    LogInfo("Login with guest");
     LoginWithGuest();
   }
 }
@@ -37,21 +37,21 @@ void IniProject::FallBackToGuest(const std::string& message) {
                                Prefs().GetString(StringConstants::RegesterdUserName),
                                message.empty() ? "your saved record was refused" : message);
   LoginWithGuest();
-  LogError("ErrorCallBack {}", message);
+  LogWarning("ErrorCallBack {}", message);
 }
 
 void IniProject::LoginWithGuest() {
-  LogError("Login with guest");
+  LogInfo("Login with guest");
   TaptoStartText->text = "Loading...";
   TouhcToStart->interactable = false;
   const auto ready = Calls(this, &IniProject::ShowReady);
   const auto failed = Tells(this, &IniProject::ShowFailure);
   // The guest is always "Guest". Another id is damage, and must not lead the guest's record to another key.
   if (const std::string id = Prefs().GetString(StringConstants::GuestID); id == kGuest) {
-    LogError("Login with guest{}", id);
+    LogInfo("Login with guest{}", id);
     ServerManager::Instance().LoginWithGuest(id, ready, failed);
   } else {
-    LogError("Login with CreateGuestData");
+    LogInfo("Login with CreateGuestData");
     ServerManager::Instance().CreateGuestData(ready, failed);
   }
 }

@@ -42,7 +42,7 @@ void VersusScreen::OnContinueButtonClick() {
   SeasonModeManager::instance->EmptyTeamData();
   SeasonModeManager::instance->OnMatchStarting();
   ShowLoading(true);
-  LogError("{}ApplicationManager.instance.AITeamName", application.AITeamName());
+  LogInfo("{}ApplicationManager.instance.AITeamName", application.AITeamName());
   if (!application.UseDLC) return LoadGameScene();
   AssetBundleDownloadManager& downloader = *AssetBundleDownloadManager::_Inst;
   downloader.on_cancel = Calls(*this, &VersusScreen::ShowLoading, false);

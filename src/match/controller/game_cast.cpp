@@ -103,7 +103,7 @@ void GameController::DataAssigningInGameCast() {
   GamecastBottomText->text = kSummaryHeading + report.summary;
 
   if (!isTouchDown) return;
-  LogError("down reseting to 1 in gamecast data asssign function");
+  LogInfo("down reseting to 1 in gamecast data asssign function");
   CurrentDown = 0;
   SetScoreBarValues();
 }

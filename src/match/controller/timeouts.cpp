@@ -59,7 +59,7 @@ Routine GameController::TimeoutFunction(bool resume_game_clock) {
   // Waited out, a timeout must not cost a delay of game.
   Clocks().HoldPlayClock();
   co_await Seconds(kTimeoutSeconds);
-  LogError("resume time Called");
+  LogInfo("resume time Called");
   if (resume_game_clock) Clocks().ResumeTime();
   Clocks().ReleasePlayClock();
   EnableTimeoutButtons(true);

@@ -17,14 +17,14 @@ constexpr float kIconSnapDegrees = 5;
 }  // namespace
 
 void PauseMenuScript::OnPauseClick(bool IsGameCastOpen) {
-  LogError("IsTransitioning{}", IsTransitioning);
+  LogInfo("IsTransitioning{}", IsTransitioning);
   if (IsTransitioning) return;
   if (OpenedFrom == OpendFromEnum::None && !IsGameCastOpen) OpenedFrom = OpendFromEnum::GamePlay;
   OpenClosePause();
 }
 
 void PauseMenuScript::TogglePause() {
-  LogError("IsTransitioning{}", IsTransitioning);
+  LogInfo("IsTransitioning{}", IsTransitioning);
   if (IsTransitioning) return;
   if (OpenedFrom == OpendFromEnum::None) OpenedFrom = OpendFromEnum::GameCast;
   OpenClosePause();
@@ -59,7 +59,7 @@ Routine PauseMenuScript::Slide() {
 }
 
 void PauseMenuScript::OnAnimationComplete() {
-  LogError("Anim com");
+  LogInfo("Anim com");
   SetTimeScale(0);
   IsTransitioning = false;
 }
