@@ -32,6 +32,15 @@ class PanelsTest : public GameTest {
     Tap("Start");
     Tap("Continue");
   }
+  /// The guest once logged in with that name, and the server is the fake one.
+  void RememberAccount(const FakeServer& server, const std::string& name) {
+    config.settings = server.Settings();
+    config.settings["tutorial_url"] = "";
+    StartAsGuest();
+    Prefs().SetString("IsUserRegesterd", "YES");
+    ServerManager::RememberLogin(name, kPassword);
+    ASSERT_TRUE(Prefs().Flush());
+  }
   void LogIn(const std::string& name, const std::string& password) {
     TypeInto("Username or email", name);
     TypeInto("Password", password);
@@ -148,12 +157,7 @@ TEST_F(PanelsTest, TheTutorialLeadsANewcomerFromTheLoginButtonToTheWelcome) {
 
 TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
   FakeServer server;
-  config.settings = server.Settings();
-  config.settings["tutorial_url"] = "";
-  StartAsGuest();
-  Prefs().SetString("IsUserRegesterd", "YES");
-  ServerManager::RememberLogin("ann", kPassword);
-  ASSERT_TRUE(Prefs().Flush());
+  RememberAccount(server, "ann");
   server.Answer(
       {{R"({"success": true, "token": "t", "data": {"_id": "u1", "referal_user_id": null}})"},
        {R"({"success": true, "data": {"game_state": "{\"UserName\": \"ann\", \"UserID\": \"\"}"}})"}});
@@ -170,12 +174,7 @@ TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
 
 TEST_F(PanelsTest, ALoginThatFailsAtTheStartSaysSo) {
   FakeServer server;
-  config.settings = server.Settings();
-  config.settings["tutorial_url"] = "";
-  StartAsGuest();
-  Prefs().SetString("IsUserRegesterd", "YES");
-  ServerManager::RememberLogin("hank", kPassword);
-  ASSERT_TRUE(Prefs().Flush());
+  RememberAccount(server, "hank");
 
   const struct {
     const char* reply;
