@@ -63,7 +63,7 @@ std::string QuarterName(int quarter) {
   return quarter >= 1 && quarter <= 4 ? fmt::format("{} quarter", kQuarters.at(quarter - 1)) : "Overtime";
 }
 
-/// What a player would miss of the keys that a damaged store still gave, in his words.
+/// Which of the things a player would miss a damaged store still gave, in his words.
 std::string DescribeWhatWasKept(const std::vector<std::string>& kept) {
   namespace Key = StringConstants;
   const std::pair<std::array<const char*, 2>, const char*> kThings[] = {

@@ -28,12 +28,19 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
 }
 
 WriteRefusal RefusalOf(int result, int system_error) {
-  if (result == SQLITE_FULL || system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG)
-    return WriteRefusal::NoRoom;
-  if (result == SQLITE_READONLY || result == SQLITE_PERM || system_error == EACCES || system_error == EPERM ||
-      system_error == EROFS)
-    return WriteRefusal::NoPermission;
-  return WriteRefusal::Other;
+  if (result == SQLITE_FULL) return WriteRefusal::NoRoom;
+  if (result == SQLITE_READONLY || result == SQLITE_PERM) return WriteRefusal::NoPermission;
+  // Only a failed read, write or open leaves the system's error number to tell the cause; it may be stale.
+  if (result != SQLITE_IOERR && result != SQLITE_CANTOPEN) return WriteRefusal::Other;
+  switch (system_error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteRefusal::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteRefusal::NoPermission;
+    default: return WriteRefusal::Other;
+  }
 }
 
 }  // namespace
@@ -87,7 +94,7 @@ void Database::Check(int result) const {
   // The statements are fixed, so a plain error means that the tables are not what we made.
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
   throw DatabaseError(sqlite3_errmsg(connection_), damaged,
-                      RefusalOf(result & 0xff, sqlite3_system_errno(connection_)));
+                      RefusalOf(result, sqlite3_system_errno(connection_)));
 }
 
 }  // namespace tevra::platform
