@@ -137,22 +137,34 @@ TEST_F(MatchFlow, ATimeoutEndsWithTheNextPlay) {
 }
 
 TEST_F(MatchFlow, ATimeoutAfterADeadBallCostsNeitherTimeNorYards) {
-  // Both outcomes stop the game clock, and their game cast keeps the play clock waiting for the next play.
+  // An incomplete pass and a penalty stop the game clock, and their game cast keeps the play clock waiting
+  // for the next play. The timeout may come once the game cast is up, or while the referee still shows the
+  // call.
   for (const EventState dead : {Incomplete, Fumble}) {
-    SCOPED_TRACE(static_cast<int>(dead));
-    Match().TimeoutVal = 3;
-    RunPlay(dead);
-    Step(5);
-    const auto spot = DownAndSpot();
-    const double clock = Clocks().matchCountdownTimer;
-    Tap("Timeout");
-    Step(50);
-    EXPECT_EQ(Clocks().matchCountdownTimer, clock) << "the timeout's end set the game clock going";
-    Step(45);
-    EXPECT_EQ(Clocks().matchCountdownTimer, clock);
-    EXPECT_EQ(DownAndSpot(), spot) << "a delay of game after the timeout";
-    Continue();
-    ASSERT_TRUE(CanTap("3 Step"));
+    for (const bool before_the_cast : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {} the game cast", NameOf(dead), before_the_cast ? "before" : "after"));
+      Match().TimeoutVal = 3;
+      ReachQuestion();
+      AnswerFor(dead);
+      if (before_the_cast) {
+        WaitUntil([] { return !GameController::IsGamePlaying; }, 25);
+        Step(1);
+        ASSERT_FALSE(Match().IsGameCastShown);
+      } else {
+        WaitForReport();
+        Step(5);
+      }
+      Tap("Timeout");
+      const auto spot = DownAndSpot();
+      const double clock = Clocks().matchCountdownTimer;
+      Step(50);
+      EXPECT_EQ(Clocks().matchCountdownTimer, clock) << "the timeout's end set the game clock going";
+      Step(45);
+      EXPECT_EQ(Clocks().matchCountdownTimer, clock);
+      EXPECT_EQ(DownAndSpot(), spot) << "a delay of game after the timeout";
+      Continue();
+      ASSERT_TRUE(CanTap("3 Step"));
+    }
   }
 }
 
