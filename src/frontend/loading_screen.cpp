@@ -76,8 +76,13 @@ std::string DescribeWhatWasKept(const std::vector<std::string>& kept) {
     const auto is_kept = [&](const char* key) { return key && std::ranges::count(kept, key) > 0; };
     if (std::ranges::any_of(keys, is_kept)) found.emplace_back(thing);
   }
-  if (found.empty()) return "Nothing could be read from it, so the game starts afresh.";
-  return fmt::format("The game kept {}; anything else in it is lost.", fmt::join(found, ", "));
+  if (found.empty()) return "None of them could be read, so the game starts afresh.";
+  std::string things = found.back();
+  if (found.size() > 1) {
+    found.pop_back();
+    things = fmt::format("{} and {}", fmt::join(found, ", "), things);
+  }
+  return fmt::format("The game kept {}; the rest is lost.", things);
 }
 
 void TellOfDamagedStore() {

@@ -227,8 +227,8 @@ TEST_F(Menu, ADamagedStoreIsToldOnceWithWhatWasKept) {
                   bytes.replace(bytes.size() - 2 * kPage, 4, "\x7F\x7F\x7F\x7F");
                   WriteFile(file, bytes);
                 },
-                "The game kept your sound and music settings; anything else in it is lost."},
-               {[&] { WriteFile(file, "no database"); }, "Nothing could be read from it"}};
+                "The game kept your sound and music settings; the rest is lost."},
+               {[&] { WriteFile(file, "no database"); }, "None of them could be read"}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.told);
     Start();
