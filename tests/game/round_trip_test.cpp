@@ -36,14 +36,16 @@ TEST_F(RoundTrip, AWholeQuickGameEndsAtTheModeSelection) {
   std::istringstream log(ReadFile(data_dir.path() / "tevra.log"));
   std::map<char, int> by_level;
   std::string first_error;
-  for (std::string line; std::getline(log, line);) {
+  int lines = 0;
+  for (std::string line; std::getline(log, line); ++lines) {
     // "2026-01-31 12:00:00.000 E ...": the level's letter stands after the date and the time of day.
     constexpr std::size_t kLevel = 24;
     if (line.size() <= kLevel + 1 || line[kLevel - 1] != ' ' || line[kLevel + 1] != ' ') continue;
     if (++by_level[line[kLevel]] == 1 && line[kLevel] == 'E') first_error = line;
   }
   ASSERT_GT(by_level['I'], 0) << "the log was not read as it is written";
-  EXPECT_EQ(by_level['E'] + by_level['C'], 0) << "lines marked as errors, the first: " << first_error;
+  EXPECT_EQ(by_level['E'] + by_level['C'], 0)
+      << "marked as errors, of " << lines << " lines in the log; the first: " << first_error;
 }
 
 TEST_F(RoundTrip, ASavedMatchIsResumedAfterARestart) {
