@@ -137,9 +137,9 @@ TEST_F(MatchFlow, ATimeoutEndsWithTheNextPlay) {
 }
 
 TEST_F(MatchFlow, ATimeoutAfterADeadBallCostsNeitherTimeNorYards) {
-  // An incomplete pass and a penalty stop the game clock, and their game cast keeps the play clock waiting
-  // for the next play. The timeout may come once the game cast is up, or while the referee still shows the
-  // call.
+  // An incomplete pass and a penalty (the outcome Fumble of a wrong answer) stop the game clock, and their
+  // game cast keeps the play clock waiting for the next play. The timeout may come once the game cast is up,
+  // or while the referee still shows the call.
   for (const EventState dead : {Incomplete, Fumble}) {
     for (const bool before_the_cast : {false, true}) {
       SCOPED_TRACE(fmt::format("{}, {} the game cast", NameOf(dead), before_the_cast ? "before" : "after"));
