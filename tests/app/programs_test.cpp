@@ -68,11 +68,11 @@ TEST_F(Programs, TheScriptThatStartsTheServerSaysWhatTheGameSaysOfAFolderItCanno
   for (const auto& [setting_up, told] : cases) {
     SCOPED_TRACE(told);
     const std::string folder = std::string(told).substr(0, std::string(told).find(':'));
-    const Outcome outcome =
-        Run("export SDL_VIDEODRIVER=offscreen\n" +
-            fmt::format(fmt::runtime(setting_up),
-                        fmt::format("{}/with-server {}/tevra --data-dir {}", TEVRA_TOOLS_DIR,
-                                    config.assets_dir.parent_path().string(), folder)));
+    // The scripted player, which opens no window: a graphics driver may add lines of its own to the terminal
+    // as the program ends, under a leak checker.
+    const Outcome outcome = Run(fmt::format(
+        fmt::runtime(setting_up), fmt::format("{}/with-server {}/tevra-drive --data-dir {}", TEVRA_TOOLS_DIR,
+                                              config.assets_dir.parent_path().string(), folder)));
     EXPECT_NE(outcome.status, 0);
     EXPECT_THAT(outcome.errors, HasSubstr(told));
     EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
