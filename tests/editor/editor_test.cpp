@@ -377,6 +377,56 @@ TEST_F(EditorTest, NewHandlesStartAheadAndAGripMovesOnlyItsOwnAxisAndNotDuringAP
   EXPECT_EQ(picked->Position(), before);
 }
 
+TEST_F(EditorTest, ATouchedHandleMovesOnlyItselfAndLiesOnTheGround) {
+  const struct {
+    const char *play, *formation;
+    PathType route;
+  } cases[] = {{"ALL HITCH", "GUN DICE ALL HITCH", PathType::STRAIGHT},
+               {"DOUBLE OUTS", "GUN TRIPS DOUBLE OUTS", PathType::CURVE}};
+  for (const auto& [play, formation, route] : cases) {
+    SCOPED_TRACE(formation);
+    PlayEditor& editor = Editor();
+    editor.CurrentSelectedPlay = play;
+    editor.CurrentEditingModePlayName = formation;
+    editor.OnExistingFormationPlay();
+    game->Frame();
+    Tap("Edit formation play");
+    const auto record = [&] {
+      return Named(Named(Book().playBooks[0].plays, play).formationPlayData, formation).playPlayerData;
+    };
+    const Players before = record();
+    const auto mover = std::ranges::find_if(before, [route](const Data::PlayPlayerData& player) {
+      return player.PlayerPathType == route && player.RoutePositions.size() >= 2;
+    });
+    ASSERT_NE(mover, before.end());
+    const auto index = static_cast<size_t>(mover - before.begin());
+    const auto& marker =
+        *PlayerPostioner::Instance->UIFieldPlayerParentOffense->Child(index).Get<PlayEditorPlayerScript>();
+    ASSERT_GE(marker.HandlePositionsList.size(), 2u);
+    const Vec3 from = marker.HandlePositionsList.back()->Position();
+    Move({from.x, from.z}, {from.x - 3, from.z + 2});
+    Tap("Save");
+
+    const Players after = record();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      if (i != index) {
+        EXPECT_EQ(ToJson(after[i]), ToJson(before[i])) << i;
+      }
+    }
+    const Data::PlayPlayerData& moved = after[index];
+    EXPECT_TRUE(moved.Position == mover->Position);
+    ASSERT_EQ(moved.RoutePositions.size(), mover->RoutePositions.size());
+    const auto all_but_last = [](const std::vector<Vec3>& points) {
+      return ToJson(std::vector(points.begin(), points.end() - 1));
+    };
+    EXPECT_EQ(all_but_last(moved.RoutePositions), all_but_last(mover->RoutePositions));
+    const Vec3 dropped = moved.RoutePositions.back();
+    EXPECT_EQ(dropped.y, 0);
+    EXPECT_LT(GroundDistance(dropped, mover->RoutePositions.back() + Vec3{-3, 0, 2}), 0.1f);
+  }
+}
+
 TEST_F(EditorTest, TheRouteToolLeavesTheSideThatIsNotBeingEditedAlone) {
   OpenFirstPlayAndACoverage();
   Tap("Edit coverage");
