@@ -487,6 +487,42 @@ TEST_F(EditorTest, AFileThatCannotBeWrittenShowsTheWarningAndKeepsTheEdit) {
   EXPECT_NE(ReadFile(File()).find("VEER"), std::string::npos);
 }
 
+TEST_F(EditorTest, VWritesWhatIsBeingEditedAsSaveWouldAndSaysWhere) {
+  const auto exports_as_save_would = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::string records = ToJson(Book());
+    Key("V");
+    WaitFor("Playbook written to " + File().string());
+    const std::string exported = ReadFile(File());
+    EXPECT_NE(exported, ToJson(Book(), JsonStyle::Indented) + "\n") << "the edit is missing";
+    EXPECT_TRUE(ToJson(Book()) == records) << "a record changed before Save";
+    Tap("Save");
+    EXPECT_TRUE(ReadFile(File()) == exported);
+  };
+
+  Name("New formation play", "DRAFT");
+  Tap("OK");
+  Place("WR", -10, 0);
+  exports_as_save_would("a new formation play");
+
+  OpenFirstPlayAndACoverage();
+  Tap("Edit coverage");
+  const Vec3 from = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(3).Position();
+  Move({from.x, from.z}, {from.x + 4, from.z + 2});
+  exports_as_save_would("a moved defender");
+
+  Tap("Edit personnel");
+  Pick("11 TREY");
+  Tap("Edit personnel");
+  Place("FB", 10, -6);
+  Key("V");
+  WaitFor("Playbook written to");
+  EXPECT_NE(ReadFile(File()).find(R"("RoleName": "FB")"), std::string::npos);
+  EXPECT_EQ(std::ranges::count(Named(Book().PerssonelGroup, "11 TREY").PlayersPositionInfo, "FB",
+                               &Data::PlayerData::RoleName),
+            0);
+}
+
 TEST_F(EditorTest, TheViewPansWithinTheFieldAndComesBackFromThreeDimensions) {
   OpenFirstPlayAndACoverage();
   Shot("editor_2d");
