@@ -383,20 +383,21 @@ TEST_F(EditorTest, ATouchedHandleMovesOnlyItselfAndLiesOnTheGround) {
     PathType route;
   } cases[] = {{"ALL HITCH", "GUN DICE ALL HITCH", PathType::STRAIGHT},
                {"DOUBLE OUTS", "GUN TRIPS DOUBLE OUTS", PathType::CURVE}};
-  for (const auto& [play, formation, route] : cases) {
-    SCOPED_TRACE(formation);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.formation);
     PlayEditor& editor = Editor();
-    editor.CurrentSelectedPlay = play;
-    editor.CurrentEditingModePlayName = formation;
+    editor.CurrentSelectedPlay = each.play;
+    editor.CurrentEditingModePlayName = each.formation;
     editor.OnExistingFormationPlay();
     game->Frame();
     Tap("Edit formation play");
     const auto record = [&] {
-      return Named(Named(Book().playBooks[0].plays, play).formationPlayData, formation).playPlayerData;
+      return Named(Named(Book().playBooks[0].plays, each.play).formationPlayData, each.formation)
+          .playPlayerData;
     };
     const Players before = record();
-    const auto mover = std::ranges::find_if(before, [route](const Data::PlayPlayerData& player) {
-      return player.PlayerPathType == route && player.RoutePositions.size() >= 2;
+    const auto mover = std::ranges::find_if(before, [&each](const Data::PlayPlayerData& player) {
+      return player.PlayerPathType == each.route && player.RoutePositions.size() >= 2;
     });
     ASSERT_NE(mover, before.end());
     const auto index = static_cast<size_t>(mover - before.begin());
