@@ -518,10 +518,13 @@ TEST_F(EditorTest, VWritesWhatIsBeingEditedAsSaveWouldAndSaysWhere) {
   Place("FB", 10, -6);
   Key("V");
   WaitFor("Playbook written to");
-  EXPECT_NE(ReadFile(File()).find(R"("RoleName": "FB")"), std::string::npos);
-  EXPECT_EQ(std::ranges::count(Named(Book().PerssonelGroup, "11 TREY").PlayersPositionInfo, "FB",
-                               &Data::PlayerData::RoleName),
-            0);
+  const auto fullbacks = [](Data& book) {
+    return std::ranges::count(Named(book.PerssonelGroup, "11 TREY").PlayersPositionInfo, "FB",
+                              &Data::PlayerData::RoleName);
+  };
+  auto exported = FromJson<Data>(ReadFile(File()));
+  EXPECT_EQ(fullbacks(exported), 1);
+  EXPECT_EQ(fullbacks(Book()), 0);
 }
 
 TEST_F(EditorTest, TheViewPansWithinTheFieldAndComesBackFromThreeDimensions) {
