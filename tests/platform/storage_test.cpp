@@ -100,7 +100,9 @@ TEST_F(StorageTest, TheDraftsOfWritesCutShortGoWithTheNextWriteOrAtStart) {
   WriteFile(folder / "file", "new");
   EXPECT_EQ(ReadFile(folder / "file"), "new");
   EXPECT_EQ(drafts(), 2u) << "another file's drafts stay";
-  RemoveDrafts(data_dir.path());
+  RemoveDrafts(folder);
+  EXPECT_EQ(drafts(), 1u) << "those of the folders within stay";
+  RemoveDrafts(folder / "in");
   EXPECT_EQ(drafts(), 0u);
   EXPECT_EQ(ReadFile(folder / "file"), "new");
 }
