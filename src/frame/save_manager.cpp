@@ -128,7 +128,8 @@ void SaveDataManager::DeleteSavedGame() { Delete({SavedGameDeletion()}); }
 
 void SaveDataManager::DeleteSeasonModeSavedGame(std::optional<SettingsStore::Change> also) {
   std::vector<SettingsStore::Change> deletions{{kSeasonKey, std::nullopt},
-                                               {StringConstants::SavedMatchOfSeasonPP, std::nullopt}};
+                                               {StringConstants::SavedMatchOfSeasonPP, std::nullopt},
+                                               {StringConstants::ResultOfSeasonMatchPP, std::nullopt}};
   if (also) deletions.push_back(std::move(*also));
   Delete(deletions);
 }
