@@ -139,6 +139,8 @@ class SeasonModeManager : public Component,
 
   /// A result is being recorded, and the season is written once, when that is done.
   bool saves_held_ = false;
+  /// The week or stage that the match decided last was played for, until its end is handed over.
+  std::optional<std::string> decided_game_;
 };
 
 }  // namespace tevra

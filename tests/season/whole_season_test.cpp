@@ -386,6 +386,26 @@ TEST_F(SeasonTest, AnEndOfAMatchThatTheDiskRefusesIsShownAsItIsAndWrittenWholeLa
   ASSERT_EQ(Record().CompletedMatchDataList.size(), 1u);
 }
 
+TEST_F(SeasonTest, AResultLeftByAStopOnTheStatisticsWaitsForTheSeasonAndNotForAQuickGame) {
+  StartSeason("Rookie", "OWLS HIGH");
+  KickOff("Play Ball");
+  MatchPlayer(*game, {.right_answers = 100}).PlayUntil([] { return Sees("END GAME STATS"); });
+  const std::string shown = fmt::format("{} - {}", GameController::Instance->PlayerTeamScore,
+                                        GameController::Instance->AI_TeamScore);
+
+  // Started again before Continue, and a quick game played to its end first.
+  OpenMenu();
+  KickOff("Quick Game");
+  Key("T");
+  WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+  Settle();
+  EXPECT_TRUE(CanTap("Quick Game") && !Sees("Week 2 of 10")) << DescribeScreen();
+
+  ContinueSeason();
+  EXPECT_TRUE(Sees(shown) && Sees("Week 2 of 10")) << DescribeScreen();
+  EXPECT_EQ(Record().CompletedMatchDataList.size(), 1u);
+}
+
 TEST_F(SeasonTest, ASaveThatWouldReplaceAnotherSavedMatchNamesItAndAsksFirst) {
   config.developer = false;  // No read-outs over the question.
   StartSeason("Rookie", "OWLS HIGH");

@@ -91,9 +91,8 @@ std::optional<std::string> SeasonModeManager::GameOfRunningMatch() const {
 
 void SeasonModeManager::OnMatchDecided(int scorePlayer, int scoreAI, bool ownsSavedMatch) {
   std::vector<SettingsStore::Change> changes;
-  if (const std::optional<std::string> game = GameOfRunningMatch()) {
-    changes.push_back({kResultKey, Written({*game, scorePlayer, scoreAI})});
-  }
+  decided_game_ = GameOfRunningMatch();
+  if (decided_game_) changes.push_back({kResultKey, Written({*decided_game_, scorePlayer, scoreAI})});
   if (ownsSavedMatch) {
     changes.push_back(SaveDataManager::SavedGameDeletion());
     // A match that owns the saved match is the game that the key names, if any.
@@ -125,9 +124,11 @@ Routine SeasonModeManager::GameEndUpdate(int scorePlayer, int scoreAI, bool real
   LogInfo("<color=blue> Game End Update MainMenuLoaded </color>{}", MainMenuLoaded ? "True" : "False");
   while (!MainMenuLoaded) co_await NextFrame();
   const std::optional<LeftResult> left = ResultLeftBehind();
+  const std::optional<std::string> decided = std::exchange(decided_game_, std::nullopt);
   if (GameMode() != Mode::SeasonMode) {
-    // The season that the match was played for takes its result as it is opened again.
-    if (left) ReopenSeasonFor(left->game);
+    // The season that the match was played for takes its result as it is opened again. A result that an
+    // earlier stop left waits for the player to open the season.
+    if (left && left->game == decided) ReopenSeasonFor(left->game);
     ForgetEndedMatch();
     co_return;
   }
