@@ -40,6 +40,7 @@ class PanelsTest : public GameTest {
   void LogOut() {
     Tap("Settings");
     Tap("Log Out");
+    Tap("Erase and Log Out");
   }
   void FillSignUp() {
     TypeInto("Full name", "Ann Lee");
