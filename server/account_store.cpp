@@ -56,7 +56,8 @@ std::optional<User> AccountStore::ByToken(const std::string& token_hash, std::in
 
 std::optional<std::string> AccountStore::Activate(const std::string& activation_hash) {
   const auto rows =
-      Run("UPDATE users SET active = 1 WHERE activation_hash = ? RETURNING id", {activation_hash});
+      Run("UPDATE users SET active = 1, activation_hash = '' WHERE activation_hash = ? RETURNING id",
+          {activation_hash});
   if (rows.empty()) return std::nullopt;
   return std::get<std::string>(rows.front().at(0));
 }

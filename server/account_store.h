@@ -44,7 +44,7 @@ class AccountStore {
   std::optional<User> ByReferralCode(const std::string& code);
   std::optional<User> ByToken(const std::string& token_hash, std::int64_t issued_after);
 
-  /// The id of the user whose code it is, if any.
+  /// The id of the user whose code it is, if any. The code is used up.
   std::optional<std::string> Activate(const std::string& activation_hash);
   /// Only a user's newest tokens are kept.
   void AddToken(const std::string& id, const std::string& token_hash, std::int64_t now);

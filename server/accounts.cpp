@@ -10,6 +10,7 @@
 
 #include "mail.h"
 #include "platform/crypto/cipher.h"
+#include "platform/text/blanks.h"
 #include "platform/text/regex.h"
 
 namespace tevra::server {
@@ -21,6 +22,9 @@ constexpr std::size_t kSecretBytes = 32;
 constexpr std::size_t kIdBytes = 12;
 constexpr std::size_t kTypedCodeBytes = 6;
 constexpr int kDeepestRecord = 16;
+// Whatever the names tried, an address gets this many failed logins, and as many resets, in that time.
+constexpr int kAttemptsPerAddress = 30;
+constexpr std::int64_t kAddressMemory = 10 * 60;
 
 std::string RandomHex(std::size_t bytes) { return platform::ToHex(platform::SecureRandomBytes(bytes)); }
 
@@ -67,16 +71,9 @@ std::string WithoutToken(const std::string& game_state) {
   return record.dump();
 }
 
-std::string_view TrimmedView(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
-
 Application Trimmed(Application application) {
   for (std::string* field : {&application.username, &application.name, &application.email}) {
-    *field = std::string(TrimmedView(*field));
+    *field = std::string(platform::TrimBlanks(*field));
   }
   return application;
 }
@@ -100,15 +97,20 @@ std::string PasswordMailKey(const std::string& id) { return "password-" + id; }
 }  // namespace
 
 Accounts::Accounts(Options options, Clock now)
-    : options_(std::move(options)), now_(std::move(now)), store_(options_.data_dir / "accounts.db") {
+    : options_(std::move(options)),
+      now_(std::move(now)),
+      store_(options_.data_dir / "accounts.db"),
+      failed_logins_(kAttemptsPerAddress, kAddressMemory),
+      resets_(kAttemptsPerAddress, kAddressMemory) {
   if (sodium_init() < 0) throw std::runtime_error("password hashing is not available");
+  nobodys_hash_ = HashPassword(RandomHex(kSecretBytes));
 }
 
 std::optional<User> Accounts::Named(const std::string& typed, bool as_email) {
   const auto find = [&](const std::string& name) {
     return as_email ? store_.ByEmail(name) : store_.ByUsername(name);
   };
-  const std::string trimmed(TrimmedView(typed));
+  const std::string trimmed(platform::TrimBlanks(typed));
   auto user = find(trimmed);
   // Older accounts may have a blank at either end of their names.
   if (!user && trimmed != typed) user = find(typed);
@@ -127,14 +129,16 @@ bool Accounts::SignUp(const Application& typed) {
     if (!referrer) throw Refusal(Refusal::kBadRequest, "That referral code is not known");
     user.referred_by = referrer->id;
   }
-  const std::string code = RandomHex(kSecretBytes);
+  // Without a relay the account is active at once, and needs no link.
+  const bool active = options_.smtp.empty();
+  const std::string code = active ? "" : RandomHex(kSecretBytes);
   user.id = RandomHex(kIdBytes);
   user.username = application.username;
   user.email = application.email;
   user.name = application.name;
   user.password_hash = HashPassword(application.password);
-  user.active = options_.smtp.empty() ? 1 : 0;
-  user.activation_hash = HashSecret(code);
+  user.active = active ? 1 : 0;
+  user.activation_hash = active ? "" : HashSecret(code);
   user.referral_code = RandomHex(kTypedCodeBytes);
   user.created = now_();
 
@@ -144,8 +148,8 @@ bool Accounts::SignUp(const Application& typed) {
                                           ? "That username is already taken"
                                           : "That email address already has an account");
   }
-  MailActivationLink(user, code);
-  return user.active != 0;
+  if (!active) MailActivationLink(user, code);
+  return active;
 }
 
 void Accounts::MailActivationLink(const User& user, const std::string& code) {
@@ -165,7 +169,7 @@ void Accounts::MailActivationLink(const User& user, const std::string& code) {
 void Accounts::Activate(const std::string& code) {
   ClearOutbox(options_, now_());
   const auto id = store_.Activate(HashSecret(code));
-  if (!id) throw Refusal(Refusal::kNotFound, "This activation link is not valid");
+  if (!id) throw Refusal(Refusal::kNotFound, "This activation link has been used already, or is not valid");
   WithdrawMail(options_, ActivationMailKey(*id));
 }
 
@@ -174,13 +178,16 @@ Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
   const bool by_email = !credentials.email.empty();
   const std::string& typed = by_email ? credentials.email : credentials.username;
   const auto user = Named(typed, by_email);
-  const std::string attempt = Attempt("login", peer, user, TrimmedView(typed));
-  if (!throttle_.Admit(attempt, now_())) RefuseHaste();
-  const bool own = user && PasswordFits(credentials.password, user->password_hash);
+  const std::string attempt = Attempt("login", peer, user, platform::TrimBlanks(typed));
+  if (!failed_logins_.Admit(peer, now_()) || !throttle_.Admit(attempt, now_())) RefuseHaste();
+  // A name that nobody has costs the same work as a wrong password, so that the time of the reply does not
+  // tell which names exist.
+  const bool own = PasswordFits(credentials.password, user ? user->password_hash : nobodys_hash_) && user;
   const bool temporary = user && !own && now_() < user->temporary_until &&
                          PasswordFits(credentials.password, user->temporary_hash);
   if (!own && !temporary) throw Refusal(Refusal::kUnauthorized, "Wrong username or password");
   throttle_.Clear(attempt);
+  failed_logins_.Forgive(peer);
   if (temporary) WithdrawMail(options_, PasswordMailKey(user->id));
   if (user->active == 0)
     throw Refusal(Refusal::kUnauthorized, "Please click on the activation link in your email first");
@@ -193,7 +200,9 @@ Login Accounts::LogIn(const Credentials& credentials, const std::string& peer) {
 void Accounts::ResetPassword(const std::string& email, const std::string& peer) {
   ClearOutbox(options_, now_());
   const auto user = Named(email, true);
-  if (!throttle_.Admit(Attempt("reset", peer, user, TrimmedView(email)), now_())) RefuseHaste();
+  if (!resets_.Admit(peer, now_()) ||
+      !throttle_.Admit(Attempt("reset", peer, user, platform::TrimBlanks(email)), now_()))
+    RefuseHaste();
   if (!user) throw Refusal(Refusal::kNotFound, "No account has that email address");
   const std::string password = RandomHex(kTypedCodeBytes);
   const std::int64_t until = now_() + kDay;

@@ -46,8 +46,9 @@ struct Login {
 
 /// The rules of accounts. Every operation throws Refusal when it turns a request down. `peer` is the caller's
 /// network address: attempts are counted per peer and account, so that a stranger cannot keep a user out, and
-/// names that nobody has per peer and name, so that players behind one address do not slow each other. Blanks
-/// around user names and e-mail addresses do not count.
+/// names that nobody has per peer and name, so that players behind one address do not slow each other. Above
+/// that, an address gets only so many failed logins, and so many resets, in ten minutes, whatever the names.
+/// Blanks around user names and e-mail addresses do not count.
 class Accounts {
  public:
   /// Seconds since 1970.
@@ -55,7 +56,8 @@ class Accounts {
 
   Accounts(Options options, Clock now);
 
-  /// Whether the new account is active at once, as it is when no relay sends its activation link.
+  /// Whether the new account is active at once, as it is when no relay sends an activation link. Only an
+  /// account that is not gets a link, and a link works once.
   bool SignUp(const Application& typed);
   void Activate(const std::string& code);
   Login LogIn(const Credentials& credentials, const std::string& peer);
@@ -74,6 +76,9 @@ class Accounts {
   Clock now_;
   AccountStore store_;
   Throttle throttle_;
+  Ceiling failed_logins_, resets_;
+  /// Checked in place of a password when no account has the name.
+  std::string nobodys_hash_;
 };
 
 }  // namespace tevra::server

@@ -1,6 +1,7 @@
 #include "throttle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tevra::server {
 namespace {
@@ -25,6 +26,27 @@ bool Throttle::Admit(const std::string& key, std::int64_t now) {
 void Throttle::Clear(const std::string& key) {
   const std::lock_guard lock(mutex_);
   attempts_.erase(key);
+}
+
+bool Ceiling::Admit(const std::string& key, std::int64_t now) {
+  const std::lock_guard lock(mutex_);
+  for (auto entry = attempts_.begin(); entry != attempts_.end();) {
+    std::deque<std::int64_t>& times = entry->second;
+    while (!times.empty() && times.front() + seconds_ <= now) times.pop_front();
+    entry = times.empty() ? attempts_.erase(entry) : std::next(entry);
+  }
+  std::deque<std::int64_t>& times = attempts_[key];
+  if (std::cmp_greater_equal(times.size(), most_)) return false;
+  times.push_back(now);
+  return true;
+}
+
+void Ceiling::Forgive(const std::string& key) {
+  const std::lock_guard lock(mutex_);
+  const auto found = attempts_.find(key);
+  if (found == attempts_.end()) return;
+  found->second.pop_back();
+  if (found->second.empty()) attempts_.erase(found);
 }
 
 }  // namespace tevra::server

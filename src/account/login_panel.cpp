@@ -9,11 +9,15 @@
 #include "frontend/tutorial.h"
 #include "frontend/ui_manager.h"
 #include "platform/net/network.h"
+#include "platform/text/blanks.h"
 
 namespace tevra {
 namespace {
 
 UIManager& Ui() { return *UIManager::instance; }
+
+/// A name is sent, kept and greeted without the blanks that were typed around it.
+void TrimBlanks(InputField& field) { field.text = std::string(platform::TrimBlanks(field.text)); }
 
 bool IsFilled(InputField& field, const char* complaint) {
   if (!field.text.empty()) return true;
@@ -44,6 +48,7 @@ bool LoginPanel::LoginValidations() {
 
 void LoginPanel::OnLoginButtonClick() {
   AudioManager::instance->PlayButtonSound();
+  TrimBlanks(*_userNameIF);
   if (!LoginValidations()) {
     LogInfo("Validation failed");
     return;
@@ -91,6 +96,7 @@ void LoginPanel::OnRefused(const std::string& message) {
 }
 
 void LoginPanel::ForgotPassword(Ref<InputField> inputField) {
+  TrimBlanks(*inputField);
   if (!CheckStringEmail(inputField->text)) {
     Ui().changeNormalColor(*inputField);
     Ui().ShowForgotPassError("Please Check Email Address");

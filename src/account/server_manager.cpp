@@ -204,9 +204,10 @@ void ServerManager::ForgotPassword(FieldMap auth_params, Told onSuccess, Told on
 void ServerManager::LogOut() {
   PlayerData.Token = kGuest;
   PlayerData.ReferedUserID.clear();
+  // The password first: a stop in between must not leave it behind with no account to go with it.
+  DeleteCredential(StringConstants::RegesterdPassword);
   Prefs().DeleteAll();
   Prefs().Flush();
-  DeleteCredential(StringConstants::RegesterdPassword);
 }
 
 }  // namespace tevra

@@ -9,6 +9,7 @@
 #include "frontend/tutorial.h"
 #include "frontend/ui_manager.h"
 #include "platform/net/network.h"
+#include "platform/text/blanks.h"
 #include "platform/text/letter_case.h"
 
 namespace tevra {
@@ -60,6 +61,9 @@ bool SignUp::DoPasswordsMatch() {
 }
 
 void SignUp::SignInClicked() {
+  // Blanks around what was typed are no part of it; the passwords are taken as they are.
+  for (const Ref<InputField>& field : {Input_FullName, Input_UserName, Input_EmailAddress, ReferalCodeIF})
+    field->text = std::string(platform::TrimBlanks(field->text));
   if (!SigninValidations()) {
     LogInfo("Failed Validations");
     return;

@@ -16,6 +16,16 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
 
+/// Where the game writes its own records: the data folder and the folders of its logins, data files, cache
+/// and team bundles. Other folders in the data folder, such as that of a server started beside the game,
+/// belong to other programs, whose drafts may be in the middle of being written.
+std::vector<std::filesystem::path> FoldersOfRecords(const EngineConfig& config) {
+  const std::filesystem::path& data = config.data_dir;
+  const auto bundles = config.settings.find("bundle_cache");
+  return {data, data / "credentials", data / "data", data / "cache",
+          data / (bundles == config.settings.end() ? std::string("Bundles") : bundles->second)};
+}
+
 /// Lays `layer` over `config`'s settings. A value that cannot be used leaves the one below it, and is told on
 /// the terminal at once and in the log once it opens.
 void Adopt(const Settings& layer, EngineConfig& config) {
@@ -66,7 +76,7 @@ EngineConfig ConfigFor(const Options& options) {
 
 Application::Application(EngineConfig config, const std::string& scene) : engine_(std::move(config)) {
   // Before anything writes, what a crash cut short goes.
-  RemoveDrafts(engine_.config().data_dir);
+  for (const std::filesystem::path& folder : FoldersOfRecords(engine_.config())) RemoveDrafts(folder);
   RegisterGame();
   Scenes& scenes = Service<Scenes>();
   const std::string first = scene.empty() ? kFirstScene : scene;

@@ -55,6 +55,7 @@ bool DataImportExport::SaveFile() {
   LogInfo("{}", PersistentDataPath());
   try {
     WriteFile(FilePath(), DataToExport + "\n");
+    if (written) written(FilePath());
     return true;
   } catch (const std::system_error& error) {
     LogError("The playbook file cannot be written: {}", error.what());

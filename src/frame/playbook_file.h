@@ -21,6 +21,8 @@ class DataImportExport : public Component {
 
   /// The display that OpenFile shows the data folder on.
   std::function<void(const std::string&)> path;
+  /// Told the file's path whenever SaveFile has written it.
+  std::function<void(const std::string&)> written;
   std::string DataToExport;
 
  private:

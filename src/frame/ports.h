@@ -79,9 +79,11 @@ class SeasonPort {
   virtual ~SeasonPort() = default;
   /// Null in a match that was started without the menu scene.
   virtual SeasonMatchState* State() { return nullptr; }
-  /// True when the season controller takes the result, and with it the deletion of the saved match, which it
-  /// then commits together with the result.
-  virtual bool GameEnd(int /*scorePlayer*/, int /*scoreAI*/, bool /*realMatch*/) { return false; }
+  /// The final score is on the screen. True when the season controller takes it, and with it the deletion of
+  /// the match's own saved match, which it commits together with the result.
+  virtual bool OnMatchDecided(int /*scorePlayer*/, int /*scoreAI*/, bool /*ownsSavedMatch*/) { return false; }
+  /// The match has ended, and the menu is being loaded.
+  virtual void GameEnd(int /*scorePlayer*/, int /*scoreAI*/, bool /*realMatch*/) {}
   virtual void startGameUpdate(const std::string& /*noOfPasses*/, int /*touchdowns*/, int /*interceptions*/,
                                const std::string& /*coveragesFailed*/, int /*scorePlayer*/, int /*scoreAI*/,
                                bool /*hasPlayed*/) {}

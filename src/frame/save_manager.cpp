@@ -15,18 +15,19 @@ constexpr const char* kSeasonKey = StringConstants::SesonModeSaveGamePP;
 
 void LogRemoval(const char* key) { LogInfo("{}", Prefs().HasKey(key) ? "Deleted" : "Not Found"); }
 
+using IfRefused = SettingsStore::IfRefused;
+
 void Delete(const std::vector<SettingsStore::Change>& deletions) {
   LogRemoval(deletions.front().key.c_str());
-  if (!Prefs().Commit(deletions)) {
-    // The store tries again with its next write.
-    for (const auto& deletion : deletions) Prefs().DeleteKey(deletion.key);
-  }
+  // The store tries again, all of them together.
+  (void)Prefs().Commit(deletions, IfRefused::Keep);
 }
 
-bool Replace(const char* key, const std::string& json, std::vector<SettingsStore::Change> also) {
+bool Replace(const char* key, const std::string& json, std::vector<SettingsStore::Change> also,
+             IfRefused refused) {
   LogRemoval(key);
   also.insert(also.begin(), {key, ToUtf8(EncryptionClass::EncryptText(ToUtf16(json)))});
-  return Prefs().Commit(also);
+  return Prefs().Commit(also, refused);
 }
 
 std::string StoredJson(const char* key) {
@@ -112,22 +113,23 @@ void SaveDataManager::Update() {
 }
 
 bool SaveDataManager::SaveGame(const GameData& record, const Changes& also) {
-  return Replace(kMatchKey, ToJson(record), also);
+  return Replace(kMatchKey, ToJson(record), also, IfRefused::Undo);
 }
 
 bool SaveDataManager::SaveSeaonModeGame(const SeasonModeSaveData& record, const Changes& also) {
   const std::string json = ToJson(record);
   LogInfo("Saving Season Mode = {}", json);
-  if (!Replace(kSeasonKey, json, also)) return false;
+  const bool saved = Replace(kSeasonKey, json, also, IfRefused::Keep);
   if (ApplicationManager::instance) ApplicationManager::instance->isSavedSeasonGameAvailable = true;
-  return true;
+  return saved;
 }
 
 void SaveDataManager::DeleteSavedGame() { Delete({SavedGameDeletion()}); }
 
 void SaveDataManager::DeleteSeasonModeSavedGame(std::optional<SettingsStore::Change> also) {
   std::vector<SettingsStore::Change> deletions{{kSeasonKey, std::nullopt},
-                                               {StringConstants::SavedMatchOfSeasonPP, std::nullopt}};
+                                               {StringConstants::SavedMatchOfSeasonPP, std::nullopt},
+                                               {StringConstants::ResultOfSeasonMatchPP, std::nullopt}};
   if (also) deletions.push_back(std::move(*also));
   Delete(deletions);
 }

@@ -20,12 +20,14 @@ class SaveDataManager : public Component {
   /// True once the new record is on the disk, together with the changes of `also`. Otherwise the old record
   /// and the keys of `also` are still as they were.
   bool SaveGame(const GameData& record, const Changes& also = {});
+  /// The same, but a season that the disk refuses stays in the store as the one to read, and is written
+  /// again, whole and with `also`, by the store's next write.
   bool SaveSeaonModeGame(const SeasonModeSaveData& record, const Changes& also = {});
 
-  /// These take effect on the disk at once.
+  /// These take effect on the disk at once, or with the store's next write.
   void DeleteSavedGame();
-  /// Also forgets which of the season's games a saved match belongs to, and makes the change of `also` in
-  /// the same commit.
+  /// Also forgets which of the season's games a saved match belongs to and a result that the season has not
+  /// taken, and makes the change of `also` in the same commit.
   void DeleteSeasonModeSavedGame(std::optional<platform::SettingsStore::Change> also = std::nullopt);
   /// For a commit with other keys.
   static platform::SettingsStore::Change SavedGameDeletion();

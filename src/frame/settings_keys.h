@@ -15,6 +15,8 @@ inline constexpr char PlayerSavedDataPP[] = "PlayerSavedGame";
 inline constexpr char SesonModeSaveGamePP[] = "SeasonModeSavedGame";
 /// Names the week or stage of the saved season that the saved match belongs to.
 inline constexpr char SavedMatchOfSeasonPP[] = "SavedMatchOfSeason";
+/// The final score of a season's match, from the moment it is shown until the season has taken it.
+inline constexpr char ResultOfSeasonMatchPP[] = "ResultOfSeasonMatch";
 
 inline constexpr char IsUserRegesterd[] = "IsUserRegesterd";
 inline constexpr char UserName[] = "UserName";

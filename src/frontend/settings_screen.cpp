@@ -66,7 +66,10 @@ void SettingsScreen::ShowPopup(std::string _PopupText) {
   PopUpPanel->SetActive(true);
 }
 
-void SettingsScreen::OnLogOutButton() {
+void SettingsScreen::OnLogOutButton() { LogOutQuestion->SetActive(true); }
+
+void SettingsScreen::OnLogOutConfirmed() {
+  LogOutQuestion->SetActive(false);
   if (MainCanvasScript::instance) {
     MainCanvasScript::instance->EnabDisabThreeDModel(false);
   } else {

@@ -16,13 +16,15 @@ class SettingsScreen : public Component {
   void onSettingClickMenu();
   void OnSettingClose();
   void ShowPopup(std::string _PopupText);
-  /// Also erases every setting and saved game.
+  /// Asks first, since logging out also erases every setting and saved game.
   void OnLogOutButton();
+  void OnLogOutConfirmed();
 
   Ref<Toggle> SoundSwitch, MusicSwitch;
   Ref<Text> SoundButtonText, MusicButtonText;
   Ref<Text> PopUpText;
   Ref<Object> PopUpPanel;
+  Ref<Object> LogOutQuestion;
   Ref<Text> ReferalText;
   Ref<Object> ReferalBundle;
 

@@ -200,6 +200,8 @@ class GameController : public Component,
   GameData Snapshot() const;
   /// False when nothing was saved.
   bool SaveData();
+  /// The saved match is this one: it was resumed from it, or saved as it.
+  bool OwnsSavedMatch() const { return owns_saved_match_; }
   std::vector<std::string> CurrentDriveToSave() const { return CurrentDriveString; }
   void LoadGameData();
   void SwitchSideAfterLoad();
@@ -256,6 +258,8 @@ class GameController : public Component,
   bool MayStartBreak() const;
   void ShowStatistics(const std::string& title, const std::string& main_title);
   void ShowOvertime();
+  /// Writes the final score, in one commit with the deletion of the match's own saved match, once.
+  void KeepResult(int user_score, int opponent_score);
   void LeaveFinishedMatch(int user_score, int opponent_score);
 
   Routine CalculateNewAILogic();
@@ -281,6 +285,9 @@ class GameController : public Component,
   bool penalty_applied_ = false;
   bool cut_scene_running_ = false;
   bool break_open_ = false;
+  bool owns_saved_match_ = false;
+  /// The final score has gone to the disk.
+  bool result_kept_ = false;
   bool timeout_allowed_ = true;
   Vec3 indicator_position_;
   RoutineHandle play_start_, referee_, notice_, game_cast_, timeout_, clock_label_, play_clock_label_;

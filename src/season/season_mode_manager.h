@@ -102,6 +102,12 @@ class SeasonModeManager : public Component,
   static SettingsStore::Change Disowning();
   /// The saved match is this season's present game.
   bool HasSavedMatch() const;
+  /// The final score of the running match is on the screen. A season's match leaves its result on the disk,
+  /// and a match that owns the saved match deletes it, in the same commit.
+  void OnMatchDecided(int scorePlayer, int scoreAI, bool ownsSavedMatch);
+  /// After a start that cut a hand-over short: books the result that a decided match left, if it is the
+  /// result of the game that the season is waiting for.
+  void TakeResultLeftBehind();
   void GameEnd(int scorePlayer, int scoreAI, bool realMatch);
   void startGameUpdate(const std::string& noOfPasses, int touchdowns, int interceptions,
                        const std::string& coveragesFailed, int scorePlayer, int scoreAI, bool hasPlayed);
@@ -124,11 +130,17 @@ class SeasonModeManager : public Component,
   void ShowEnding();
   void StorePlayOffs();
 
-  void ReopenSeasonOfSavedMatch();
+  /// The week or stage that the running match is played for, if it is the season's.
+  std::optional<std::string> GameOfRunningMatch() const;
+  void ReopenSeasonFor(const std::string& game);
+  /// Books the result of the season's present game, and saves the season.
+  void TakeResult(int scorePlayer, int scoreAI, bool realMatch);
   void RecordResult(int scorePlayer, int scoreAI, bool realMatch);
 
   /// A result is being recorded, and the season is written once, when that is done.
   bool saves_held_ = false;
+  /// The week or stage that the match decided last was played for, until its end is handed over.
+  std::optional<std::string> decided_game_;
 };
 
 }  // namespace tevra

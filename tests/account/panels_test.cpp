@@ -49,6 +49,7 @@ class PanelsTest : public GameTest {
   void LogOut() {
     Tap("Settings");
     Tap("Log Out");
+    Tap("Erase and Log Out");
   }
   void FillSignUp() {
     TypeInto("Full name", "Ann Lee");
@@ -238,6 +239,36 @@ TEST_F(PanelsTest, ADamagedGuestIdLeadsToANewGuestAndCostsNoOtherKey) {
   EXPECT_EQ(Prefs().GetString("GuestID"), "Guest");
 }
 
+TEST_F(PanelsTest, ALoginAndAResetSendTheNameWithoutTheBlanksAroundIt) {
+  FakeServer server;
+  config.settings = server.Settings();
+  config.settings["tutorial_url"] = "";
+  StartAsGuest();
+  server.Answer({{R"({"success": true, "message": "Sent"})"},
+                 {R"({"success": true, "token": "t", "data": {"_id": "u1", "referal_user_id": ""}})"},
+                 {R"({"success": true, "data": {"game_state": ""}})"}});
+  Tap("Log In");
+  Tap("Forgot password?");
+  TypeInto("Email address", "\u00A0hank@example.com ");
+  Tap("Submit");
+  AwaitText("Password sent to your email Address");
+  Tap("Back to Log In");
+  LogIn(" \u2003hank\u00A0 ", kPassword);
+  AwaitServer([&] { return server.Requests().size() >= 3; });
+  EXPECT_EQ(server.Requests().at(0).body, "email=hank%40example.com");
+  EXPECT_EQ(server.Requests().at(1).body, "username=hank&password=Spiral-42x");
+  WaitFor("Welcome, hank");
+  EXPECT_EQ(ServerManager::Instance().PlayerData.UserName, "hank");
+  EXPECT_EQ(Prefs().GetString("RegesterdUserName"), "hank");
+
+  // Blanks alone are no name.
+  Tap("Continue");
+  LogOut();
+  Tap("Log In");
+  LogIn("\u00A0 ", kPassword);
+  WaitFor("Username is empty");
+}
+
 TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   FakeServer server;
   server.Answer({{.manner = FakeServer::Manner::Silent}});
@@ -247,11 +278,12 @@ TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   Tap("Log In");
   Tap("Create an account");
   const std::array<const char*, 3> steps[] = {
-      {"Full name", "Ann", "NAME FIELD IS EMPTY!"},
-      {"Username", "ann", "USERNAME FIELD IS EMPTY!"},
+      {"Full name", " \u00A0 ", "NAME FIELD IS EMPTY!"},
+      {"Full name", " Ann\u3000", "NAME FIELD IS EMPTY!"},
+      {"Username", "\u00A0ann ", "USERNAME FIELD IS EMPTY!"},
       {"Password", "Abc1", "PASSWORD FIELD IS EMPTY!"},
       {"Email address", "ann@", "EMAIL ADDRESS FIELD IS EMPTY!"},
-      {"Email address", "a@b.cc", "THERE WAS A PROBLEM WITH THE EMAIL ADDRESS!"},
+      {"Email address", "  a@b.cc\u2003", "THERE WAS A PROBLEM WITH THE EMAIL ADDRESS!"},
       {"Password", kPassword, "PASSWORD ISN'T 8 CHARACTERS LONG!"},
       {"Repeat password", kPassword, "THE PASSWORDS DO NOT MATCH!"}};
   for (const auto& [field, remedy, complaint] : steps) {
@@ -262,7 +294,7 @@ TEST_F(PanelsTest, SignUpSendsNothingUntilAllIsWellAndOutlivesASilentServer) {
   CheckLayout("sign_up");
   EXPECT_THAT(server.Requests(), testing::IsEmpty());
 
-  TypeInto("Referral code (optional)", "R1");
+  TypeInto("Referral code (optional)", " R1\u00A0");
   Tap("Submit");
   EXPECT_FALSE(CanTap("Submit"));
   AwaitText("THE SERVER COULD NOT BE REACHED");

@@ -1,12 +1,26 @@
 #include "driver/match_player.h"
 #include "frame/save_manager.h"
 #include "match/game_controller.h"
+#include "platform/storage/files.h"
 #include "support/game_test.h"
 
 namespace tevra {
 namespace {
 
 using DamagedSave = GameTest;
+
+TEST_F(DamagedSave, TheStartRemovesTheDraftsOfTheGamesOwnRecordsOnly) {
+  const std::filesystem::path data = data_dir.path();
+  // What writes cut short by a kill leave: the game's, and those of a server that shares the data folder.
+  const std::vector<std::string> games = {".draft-playbook.json-a1B2c3", "credentials/.draft-50617373-Zz9xY8",
+                                          "data/.draft-teams.json-q1w2e3", "Bundles/.draft-OWLS-abcdef"};
+  const std::string servers = "server/.draft-accounts.db-x1y2z3";
+  for (const std::string& left : games) WriteFile(data / left, "half");
+  WriteFile(data / servers, "being written");
+  Start();
+  for (const std::string& left : games) EXPECT_FALSE(FileExists(data / left)) << left;
+  EXPECT_EQ(ReadFile(data / servers), "being written");
+}
 
 TEST_F(DamagedSave, ARecordThatReadsButMakesNoSenseIsRefusedOrPlaysOn) {
   const auto open_match = [this](const char* mode) {

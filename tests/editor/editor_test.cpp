@@ -377,6 +377,57 @@ TEST_F(EditorTest, NewHandlesStartAheadAndAGripMovesOnlyItsOwnAxisAndNotDuringAP
   EXPECT_EQ(picked->Position(), before);
 }
 
+TEST_F(EditorTest, ATouchedHandleMovesOnlyItselfAndLiesOnTheGround) {
+  const struct {
+    const char *play, *formation;
+    PathType route;
+  } cases[] = {{"ALL HITCH", "GUN DICE ALL HITCH", PathType::STRAIGHT},
+               {"DOUBLE OUTS", "GUN TRIPS DOUBLE OUTS", PathType::CURVE}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.formation);
+    PlayEditor& editor = Editor();
+    editor.CurrentSelectedPlay = each.play;
+    editor.CurrentEditingModePlayName = each.formation;
+    editor.OnExistingFormationPlay();
+    game->Frame();
+    Tap("Edit formation play");
+    const auto record = [&] {
+      return Named(Named(Book().playBooks[0].plays, each.play).formationPlayData, each.formation)
+          .playPlayerData;
+    };
+    const Players before = record();
+    const auto mover = std::ranges::find_if(before, [&each](const Data::PlayPlayerData& player) {
+      return player.PlayerPathType == each.route && player.RoutePositions.size() >= 2;
+    });
+    ASSERT_NE(mover, before.end());
+    const auto index = static_cast<size_t>(mover - before.begin());
+    const auto& marker =
+        *PlayerPostioner::Instance->UIFieldPlayerParentOffense->Child(index).Get<PlayEditorPlayerScript>();
+    ASSERT_GE(marker.HandlePositionsList.size(), 2u);
+    const Vec3 from = marker.HandlePositionsList.back()->Position();
+    Move({from.x, from.z}, {from.x - 3, from.z + 2});
+    Tap("Save");
+
+    const Players after = record();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+      if (i != index) {
+        EXPECT_EQ(ToJson(after[i]), ToJson(before[i])) << i;
+      }
+    }
+    const Data::PlayPlayerData& moved = after[index];
+    EXPECT_TRUE(moved.Position == mover->Position);
+    ASSERT_EQ(moved.RoutePositions.size(), mover->RoutePositions.size());
+    const auto all_but_last = [](const std::vector<Vec3>& points) {
+      return ToJson(std::vector(points.begin(), points.end() - 1));
+    };
+    EXPECT_EQ(all_but_last(moved.RoutePositions), all_but_last(mover->RoutePositions));
+    const Vec3 dropped = moved.RoutePositions.back();
+    EXPECT_EQ(dropped.y, 0);
+    EXPECT_LT(GroundDistance(dropped, mover->RoutePositions.back() + Vec3{-3, 0, 2}), 0.1f);
+  }
+}
+
 TEST_F(EditorTest, TheRouteToolLeavesTheSideThatIsNotBeingEditedAlone) {
   OpenFirstPlayAndACoverage();
   Tap("Edit coverage");
@@ -435,6 +486,45 @@ TEST_F(EditorTest, AFileThatCannotBeWrittenShowsTheWarningAndKeepsTheEdit) {
   EXPECT_FALSE(std::filesystem::exists(File()));
   Key("V");
   EXPECT_NE(ReadFile(File()).find("VEER"), std::string::npos);
+}
+
+TEST_F(EditorTest, VWritesWhatIsBeingEditedAsSaveWouldAndSaysWhere) {
+  const auto exports_as_save_would = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::string records = ToJson(Book());
+    Key("V");
+    WaitFor("Playbook written to " + File().string());
+    const std::string exported = ReadFile(File());
+    EXPECT_NE(exported, ToJson(Book(), JsonStyle::Indented) + "\n") << "the edit is missing";
+    EXPECT_TRUE(ToJson(Book()) == records) << "a record changed before Save";
+    Tap("Save");
+    EXPECT_TRUE(ReadFile(File()) == exported);
+  };
+
+  Name("New formation play", "DRAFT");
+  Tap("OK");
+  Place("WR", -10, 0);
+  exports_as_save_would("a new formation play");
+
+  OpenFirstPlayAndACoverage();
+  Tap("Edit coverage");
+  const Vec3 from = PlayerPostioner::Instance->UIFieldPlayerParentDefense->Child(3).Position();
+  Move({from.x, from.z}, {from.x + 4, from.z + 2});
+  exports_as_save_would("a moved defender");
+
+  Tap("Edit personnel");
+  Pick("11 TREY");
+  Tap("Edit personnel");
+  Place("FB", 10, -6);
+  Key("V");
+  WaitFor("Playbook written to");
+  const auto fullbacks = [](Data& book) {
+    return std::ranges::count(Named(book.PerssonelGroup, "11 TREY").PlayersPositionInfo, "FB",
+                              &Data::PlayerData::RoleName);
+  };
+  auto exported = FromJson<Data>(ReadFile(File()));
+  EXPECT_EQ(fullbacks(exported), 1);
+  EXPECT_EQ(fullbacks(Book()), 0);
 }
 
 TEST_F(EditorTest, TheViewPansWithinTheFieldAndComesBackFromThreeDimensions) {

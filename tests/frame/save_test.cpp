@@ -133,19 +133,22 @@ TEST_F(SaveTest, ADamagedRecordIsKeptAsideAndCostsTheOtherNothing) {
   EXPECT_EQ(Prefs().GetInt(fmt::format("{}.unreadable-{}", kMatchKey, set_aside[kMatchKey] + 1)), 7);
 }
 
-TEST_F(SaveTest, AFullDiskKeepsTheOldRecordAndIsReported) {
+TEST_F(SaveTest, AFullDiskKeepsTheOldMatchAndTheNewSeasonAndIsReported) {
   Object::Create("Application").Add<ApplicationManager>();
   ASSERT_TRUE(Saves().SaveGame(Match(1)));
   {
     const FullDisk full(10000);
     EXPECT_FALSE(Saves().SaveGame(Match(2)));
     EXPECT_FALSE(Saves().SaveSeaonModeGame({}));
+    EXPECT_TRUE(ApplicationManager::instance->isSavedSeasonGameAvailable)
+        << "the season is the one in memory";
+    EXPECT_TRUE(Saves().SeasonModeSavedGameData());
   }
-  EXPECT_FALSE(ApplicationManager::instance->isSavedSeasonGameAvailable);
   EXPECT_EQ(Saves().SavedGameData().value().PlayerScore, 1);
+  // The season goes to the disk with the store's next write, here the one on quitting.
   Restart();
   EXPECT_EQ(Saves().SavedGameData().value().PlayerScore, 1);
-  EXPECT_FALSE(Saves().SeasonModeSavedGameData());
+  EXPECT_TRUE(Saves().SeasonModeSavedGameData());
 }
 
 TEST_F(SaveTest, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {

@@ -144,7 +144,8 @@ TEST_F(Menu, LoadGameIsOfferedForExactlyAsLongAsAMatchIsSaved) {
   } cases[] = {{{"Season", "Back"}, false, true},
                {{"Season", "Close"}, true, true},
                {{"Season", "New Season", "Back"}, true, false},
-               {{"Settings", "Log Out"}, false, false}};
+               {{"Settings", "Log Out", "Cancel", "Back"}, false, true},
+               {{"Settings", "Log Out", "Erase and Log Out"}, false, false}};
   for (const auto& test : cases) {
     OpenMenu();
     Step(1.5);
@@ -160,6 +161,17 @@ TEST_F(Menu, LoadGameIsOfferedForExactlyAsLongAsAMatchIsSaved) {
     EXPECT_EQ(CanTap("Load Game"), test.kept) << test.taps.front();
     SaveDataManager::_Inst->DeleteSavedGame();
   }
+}
+
+TEST_F(Menu, LogOutSaysWhatItErasesAndAsksFirst) {
+  OpenMenu();
+  UIManager::instance->LogOutButton->SetActive(true);
+  Tap("Settings");
+  Tap("Log Out");
+  Step(0.5);
+  EXPECT_TRUE(Sees("Logging out erases the saved games and settings on this device")) << DescribeScreen();
+  EXPECT_TRUE(CanTap("Cancel") && CanTap("Erase and Log Out"));
+  CheckLayout("log_out_question");
 }
 
 TEST_F(Menu, TheLoadGameCardShowsTheSavedMatchOrNoScoreAtAll) {

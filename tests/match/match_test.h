@@ -14,10 +14,7 @@ namespace tevra {
 class SeasonRecorder : public SeasonPort {
  public:
   SeasonMatchState* State() override { return &state; }
-  bool GameEnd(int user, int opponent, bool /*realMatch*/) override {
-    results.emplace_back(user, opponent);
-    return false;
-  }
+  void GameEnd(int user, int opponent, bool /*realMatch*/) override { results.emplace_back(user, opponent); }
 
   SeasonMatchState state{.currWeek = 4};
   std::vector<std::pair<int, int>> results;

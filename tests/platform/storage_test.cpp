@@ -53,6 +53,36 @@ TEST_F(StorageTest, SeveralKeysAreCommittedAllOrNone) {
   EXPECT_EQ(Prefs().GetString("pending"), "waits");
 }
 
+TEST_F(StorageTest, ARefusedCommitThatIsKeptLandsWholeWithTheNextWrite) {
+  using IfRefused = SettingsStore::IfRefused;
+  ASSERT_TRUE(Prefs().Commit({{"season", "old"}, {"match", "saved"}}));
+  const auto stored = [&] {
+    Database file(data_dir.path() / "settings.db");
+    return file.Run("SELECT key, value FROM settings ORDER BY key");
+  };
+  {
+    const FullDisk full;
+    EXPECT_FALSE(
+        Prefs().Commit({{"season", std::string(100000, 'n')}, {"match", std::nullopt}}, IfRefused::Keep));
+    EXPECT_TRUE(Prefs().HasRefusedChanges());
+    // Another commit that the disk refuses, and that would undo itself, takes the kept one along and leaves
+    // it.
+    EXPECT_FALSE(Prefs().Commit({{"other", std::string(100000, 'o')}}));
+  }
+  EXPECT_EQ(Prefs().GetString("season").size(), 100000u) << "the new season is the one to read";
+  EXPECT_FALSE(Prefs().HasKey("match"));
+  EXPECT_FALSE(Prefs().HasKey("other"));
+  EXPECT_EQ(stored().size(), 2u) << "nothing of it on the disk yet";
+
+  // A commit of one other key writes the kept ones with it.
+  EXPECT_TRUE(Prefs().Commit({{"sound", "off"}}));
+  EXPECT_FALSE(Prefs().HasRefusedChanges());
+  const auto now = stored();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0], (Database::Row{std::string("season"), std::string(100000, 'n')}));
+  EXPECT_EQ(now[1], (Database::Row{std::string("sound"), std::string("off")}));
+}
+
 TEST_F(StorageTest, ADamagedSettingsStoreIsSetAsideAndWorksAgain) {
   Prefs().SetString("long", std::string(20000, 'x'));
   Prefs().SetInt("short", 1);
@@ -100,7 +130,9 @@ TEST_F(StorageTest, TheDraftsOfWritesCutShortGoWithTheNextWriteOrAtStart) {
   WriteFile(folder / "file", "new");
   EXPECT_EQ(ReadFile(folder / "file"), "new");
   EXPECT_EQ(drafts(), 2u) << "another file's drafts stay";
-  RemoveDrafts(data_dir.path());
+  RemoveDrafts(folder);
+  EXPECT_EQ(drafts(), 1u) << "those of the folders within stay";
+  RemoveDrafts(folder / "in");
   EXPECT_EQ(drafts(), 0u);
   EXPECT_EQ(ReadFile(folder / "file"), "new");
 }

@@ -1,12 +1,18 @@
 // The game killed at each disk sync of a hand-over between records, in turn, and started again. Each run
 // is a copy of this program, under strace, that plays one of the hidden tests below on the data folder
 // that the environment names.
+#include <csignal>
 #include <cstdlib>
 
+#include "account/credential_names.h"
 #include "app/application.h"
+#include "driver/match_player.h"
 #include "frame/application_manager.h"
 #include "frame/scene_names.h"
 #include "frame/settings_keys.h"
+#include "frontend/ui_manager.h"
+#include "match/game_controller.h"
+#include "platform/storage/credentials.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 #include "season_test.h"
@@ -43,9 +49,9 @@ class Crashes : public SeasonTest {
     fs::copy(data_dir.path(), start_.path(), fs::copy_options::recursive);
   }
 
-  /// Plays the hidden test `Kills.DISABLED_<scenario>` from the kept data folder, killed at its n-th sync,
-  /// or not at all for 0.
-  Run RunKilledAt(const std::string& scenario, int sync) {
+  /// Plays the hidden test `Kills.DISABLED_<scenario>` from the kept data folder, killed as it makes its n-th
+  /// call of `call`, or not at all for 0. strace counts each call on its own.
+  Run RunKilledAt(const std::string& scenario, const std::string& call, int sync) {
     Quit();
     fs::remove_all(data_dir.path());
     fs::copy(start_.path(), data_dir.path(), fs::copy_options::recursive);
@@ -57,9 +63,9 @@ class Crashes : public SeasonTest {
                  "-o",
                  "/dev/null",
                  "-e",
-                 "trace=fsync,fdatasync",
+                 "trace=" + call,
                  "-e",
-                 fmt::format("inject=fsync,fdatasync:signal=KILL:when={}", sync)};
+                 fmt::format("inject={}:signal=KILL:when={}", call, sync)};
     }
     for (const std::string& word :
          {fs::read_symlink("/proc/self/exe").string(), std::string("--gtest_also_run_disabled_tests"),
@@ -77,30 +83,44 @@ class Crashes : public SeasonTest {
   }
 
   /// Kills the scenario at its first sync, its second and so on until a run ends by itself, and after each
-  /// restarts the game and hands the run to `check`, which gives what was lost or nothing. Gives the number
-  /// of kill points.
+  /// kill, and once after a run that nothing killed, restarts the game and hands the run to `check`, which
+  /// gives what was lost or nothing. Each call of `calls` is swept on its own. Gives the number of kill
+  /// points.
   int KillAtEverySync(const std::string& scenario,
-                      const std::function<std::optional<std::string>(const Run&)>& check) {
-    if (!RunKilledAt(scenario, 0).finished) {
+                      const std::function<std::optional<std::string>(const Run&)>& check,
+                      const std::vector<std::string>& calls = {"fsync", "fdatasync"}) {
+    int lost = 0;
+    const auto checked = [&](const Run& run, const std::string& where) {
+      if (const std::optional<std::string> loss = check(run)) {
+        ADD_FAILURE() << where << ": " << *loss;
+        ++lost;
+      }
+    };
+    const Run whole = RunKilledAt(scenario, "", 0);
+    if (!whole.finished) {
       ADD_FAILURE() << scenario << " does not finish even when nothing kills it";
       return 0;
     }
-    int sync = 1;
-    int lost = 0;
-    for (;; ++sync) {
-      const Run run = RunKilledAt(scenario, sync);
-      if (run.finished) break;
-      if (sync > kMostSyncs) {
-        ADD_FAILURE() << "the run never finishes";
-        break;
+    checked(whole, "not killed");
+    int points = 0;
+    std::string each;
+    for (const std::string& call : calls) {
+      const int before = points;
+      for (int sync = 1;; ++sync) {
+        const Run run = RunKilledAt(scenario, call, sync);
+        if (run.finished) break;
+        if (sync > kMostSyncs) {
+          ADD_FAILURE() << "the run never finishes";
+          break;
+        }
+        checked(run, fmt::format("killed at {} {}", call, sync));
+        ++points;
       }
-      if (const std::optional<std::string> loss = check(run)) {
-        ADD_FAILURE() << "killed at sync " << sync << ": " << *loss;
-        ++lost;
-      }
+      each += fmt::format(" {} {}", call, points - before);
     }
-    std::printf("%s: %d kill points, %d lose something\n", scenario.c_str(), sync - 1, lost);
-    return sync - 1;
+    std::printf("%s: %d kill points (%s), %d lose something\n", scenario.c_str(), points, each.c_str() + 1,
+                lost);
+    return points;
   }
 
   TempDir start_;
@@ -154,6 +174,62 @@ TEST_F(Kills, DISABLED_SettingChanged) {
   Step(3);
 }
 
+TEST_F(Kills, DISABLED_UnsavedSeasonMatchEnded) {
+  OpenMenu();
+  ContinueSeason();
+  KickOff("Play Ball");
+  Key("T");
+  WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+  Settle();
+  Mark("recorded");
+  Step(1);
+}
+
+TEST_F(Kills, DISABLED_QuickGameEnded) {
+  OpenMenu();
+  KickOff("Quick Game");
+  Key("T");
+  WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+  Settle();
+  Mark("ended");
+  Step(1);
+}
+
+TEST_F(Kills, DISABLED_ByeWeekPassed) {
+  OpenMenu();
+  ContinueSeason();
+  Tap("Next Week");
+  Settle();
+  Mark("passed");
+  Step(1);
+}
+
+/// Stops dead, with no quit, some seconds after the final score is shown.
+TEST_F(Kills, DISABLED_KilledOnTheStatistics) {
+  OpenMenu();
+  ContinueSeason();
+  KickOff("Play Ball");
+  GameController& match = *GameController::Instance;
+  match.CurrentQuarter = 4;
+  match.PlayerTeamScore = 35;
+  MatchPlayer(*game, {.right_answers = 100}).PlayUntil([] { return Sees("END GAME STATS"); });
+  Mark(fmt::format("shown {} {}", match.PlayerTeamScore, match.AI_TeamScore));
+  Step(10);
+  Mark(kFinished);
+  std::raise(SIGKILL);
+}
+
+TEST_F(Kills, DISABLED_LoggedOut) {
+  OpenMenu();
+  UIManager::instance->LogOutButton->SetActive(true);
+  Tap("Settings");
+  Tap("Log Out");
+  Tap("Erase and Log Out");
+  Step(1);
+  Mark("logged out");
+  Step(1);
+}
+
 TEST_F(Crashes, AResumedSeasonMatchThatEndsLeavesTheMatchOrItsResult) {
   StartSeason("Rookie", kTeam);
   KickOff("Play Ball");
@@ -205,6 +281,123 @@ TEST_F(Crashes, ASettingAndTheFirstRunFlagAreKeptASecondAfterTheTap) {
     return std::nullopt;
   });
   EXPECT_GT(syncs, 2);
+}
+
+/// The week or stage that the saved match belongs to, if it is the season's.
+std::string OwnerOfSavedMatch() { return Prefs().GetString(StringConstants::SavedMatchOfSeasonPP); }
+
+TEST_F(Crashes, AQuickGameThatEndsLeavesTheSeasonsSavedMatch) {
+  StartSeason("Rookie", kTeam);
+  KickOff("Play Ball");
+  SaveAfterAPlay();
+  KeepAsStart();
+
+  // The end of a quick game that was not resumed writes nothing, so the run that ends by itself is the one
+  // that counts.
+  KillAtEverySync("QuickGameEnded", [&](const Run&) -> std::optional<std::string> {
+    OpenMenu();
+    if (!Prefs().HasKey(StringConstants::PlayerSavedDataPP) || OwnerOfSavedMatch() != "week 1")
+      return "the season's saved match";
+    ContinueSeason();
+    if (!CanTap("Continue") || FindControl("Play Ball")) return "the season's Continue";
+    return std::nullopt;
+  });
+}
+
+TEST_F(Crashes, ASeasonMatchThatEndsLeavesASavedQuickGame) {
+  StartSeason("Rookie", kTeam);
+  Tap("Back");
+  KickOff("Quick Game");
+  SaveAfterAPlay();
+  KeepAsStart();
+
+  const int syncs =
+      KillAtEverySync("UnsavedSeasonMatchEnded", [&](const Run& run) -> std::optional<std::string> {
+        OpenMenu();
+        if (!Prefs().HasKey(StringConstants::PlayerSavedDataPP) || !OwnerOfSavedMatch().empty())
+          return "the saved quick game";
+        ContinueSeason();
+        const bool recorded = Record().CompletedMatchDataList.size() == 1;
+        if (run.Marked("recorded") && !recorded) return "the result shown before the kill";
+        if (recorded == CanTap("Play Ball") && Season().currWeek == 1)
+          return "the week offered with its result";
+        return std::nullopt;
+      });
+  EXPECT_GT(syncs, 2);
+}
+
+TEST_F(Crashes, AByeLeavesASavedQuickGame) {
+  StartSeason("Collegiate", "BULLDOGS UNIVERSITY");
+  while (!Season().matchIsPlayOff && !IsByeWeek()) PlayWeek(true);
+  ASSERT_FALSE(Season().matchIsPlayOff) << "no bye";
+  const int bye = Season().currWeek;
+  Tap("Back");
+  KickOff("Quick Game");
+  SaveAfterAPlay();
+  KeepAsStart();
+
+  const int syncs = KillAtEverySync("ByeWeekPassed", [&](const Run& run) -> std::optional<std::string> {
+    OpenMenu();
+    if (!Prefs().HasKey(StringConstants::PlayerSavedDataPP) || !OwnerOfSavedMatch().empty())
+      return "the saved quick game";
+    ContinueSeason();
+    if (run.Marked("passed") && Season().currWeek == bye) return "the week that passed";
+    return std::nullopt;
+  });
+  EXPECT_GT(syncs, 2);
+}
+
+TEST_F(Crashes, AFinalScoreOnTheScreenIsKeptWhateverStopsTheGame) {
+  StartSeason("Rookie", kTeam);
+  KeepAsStart();
+
+  const int syncs =
+      KillAtEverySync("KilledOnTheStatistics", [&](const Run& run) -> std::optional<std::string> {
+        const auto shown = std::ranges::find_if(
+            run.marks, [](const std::string& mark) { return mark.starts_with("shown "); });
+        OpenMenu();
+        ContinueSeason();
+        const auto& results = Record().CompletedMatchDataList;
+        if (results.size() > 1) return "a result booked twice";
+        if (shown == run.marks.end())
+          return results.empty() ? std::nullopt : std::optional<std::string>("a result never shown");
+        if (results.empty() ||
+            fmt::format("shown {} {}", results[0].scorePlayer, results[0].scoreAI) != *shown)
+          return "the result shown before the kill";
+        if (Season().currWeek != 2 || !CanTap("Play Ball")) return "the next week";
+        OpenMenu();
+        ContinueSeason();
+        if (Record().CompletedMatchDataList.size() != 1) return "the result after a second start";
+        return std::nullopt;
+      });
+  EXPECT_GT(syncs, 0);
+}
+
+TEST_F(Crashes, LoggingOutNeverLeavesThePasswordWithoutItsAccount) {
+  StartSeason("Rookie", kTeam);
+  KickOff("Play Ball");
+  SaveAfterAPlay();
+  Prefs().SetString(StringConstants::IsUserRegesterd, "YES");
+  Prefs().SetString(StringConstants::RegesterdUserName, "ann");
+  ASSERT_TRUE(WriteCredential(StringConstants::RegesterdPassword, "secret"));
+  KeepAsStart();
+
+  const int syncs = KillAtEverySync("LoggedOut",
+                                    [&](const Run& run) -> std::optional<std::string> {
+                                      OpenMenu();
+                                      const bool password =
+                                          !ReadCredential(StringConstants::RegesterdPassword).empty();
+                                      const bool account = Prefs().HasKey(StringConstants::IsUserRegesterd);
+                                      const bool games = Prefs().HasKey(StringConstants::PlayerSavedDataPP) ||
+                                                         Prefs().HasKey(StringConstants::SesonModeSaveGamePP);
+                                      if (password && !account) return "the password without its account";
+                                      if (account != games) return "the settings in part";
+                                      if (run.Marked("logged out") && (password || account))
+                                        return "what the log-out erased";
+                                      return std::nullopt;
+                                    },
+                                    {"fsync", "fdatasync", "unlink", "unlinkat"});
+  EXPECT_GT(syncs, 0);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
+#include "driver/match_player.h"
 #include "frame/final_game_flag.h"
 #include "frame/save_cipher.h"
 #include "frame/save_manager.h"
+#include "frame/scene_names.h"
 #include "frame/settings_keys.h"
 #include "frontend/effects/fades.h"
 #include "frontend/effects/model_viewers.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
+#include "match/game_controller.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/utf16.h"
@@ -352,6 +355,91 @@ TEST_F(SeasonTest, AFailedSaveIsAnnouncedAndMadeUpForByTheNext) {
   EXPECT_FALSE(Sees("could not be saved"));
   RestartSeason();
   EXPECT_EQ(User().win, 2);
+}
+
+TEST_F(SeasonTest, AnEndOfAMatchThatTheDiskRefusesIsShownAsItIsAndWrittenWholeLater) {
+  StartSeason("Rookie", "OWLS HIGH");
+  KickOff("Play Ball");
+  SaveAfterAPlay();
+  ContinueSeason();
+  KickOff("Continue");
+  {
+    const FullDisk full;
+    Key("T");
+    WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+    Settle();
+    ASSERT_TRUE(Sees("could not be saved")) << DescribeScreen();
+    CheckLayout("season_end_not_saved");
+    Tap("Continue");  // The notice's.
+    Tap("Back");
+    Settle();
+    EXPECT_FALSE(CanTap("Load Game")) << "the finished match";
+    ContinueSeason();
+    EXPECT_TRUE(Sees("10-17") && Sees("Week 2 of 10")) << DescribeScreen();
+  }
+  Step(1.5);
+  OpenMenu();
+  EXPECT_FALSE(Prefs().HasKey(StringConstants::PlayerSavedDataPP));
+  EXPECT_FALSE(Prefs().HasKey(StringConstants::SavedMatchOfSeasonPP));
+  ContinueSeason();
+  EXPECT_TRUE(Sees("10-17") && Sees("Week 2 of 10")) << DescribeScreen();
+  ASSERT_EQ(Record().CompletedMatchDataList.size(), 1u);
+}
+
+TEST_F(SeasonTest, AResultLeftByAStopOnTheStatisticsWaitsForTheSeasonAndNotForAQuickGame) {
+  StartSeason("Rookie", "OWLS HIGH");
+  KickOff("Play Ball");
+  MatchPlayer(*game, {.right_answers = 100}).PlayUntil([] { return Sees("END GAME STATS"); });
+  const std::string shown = fmt::format("{} - {}", GameController::Instance->PlayerTeamScore,
+                                        GameController::Instance->AI_TeamScore);
+
+  // Started again before Continue, and a quick game played to its end first.
+  OpenMenu();
+  KickOff("Quick Game");
+  Key("T");
+  WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+  Settle();
+  EXPECT_TRUE(CanTap("Quick Game") && !Sees("Week 2 of 10")) << DescribeScreen();
+
+  ContinueSeason();
+  EXPECT_TRUE(Sees(shown) && Sees("Week 2 of 10")) << DescribeScreen();
+  EXPECT_EQ(Record().CompletedMatchDataList.size(), 1u);
+}
+
+TEST_F(SeasonTest, ASaveThatWouldReplaceAnotherSavedMatchNamesItAndAsksFirst) {
+  config.developer = false;  // No read-outs over the question.
+  StartSeason("Rookie", "OWLS HIGH");
+  KickOff("Play Ball");
+  SaveAfterAPlay();
+  const std::string season_match = Prefs().GetString(StringConstants::PlayerSavedDataPP);
+  OpenMenu();
+  KickOff("Quick Game");
+  const auto ask_to_save = [&] {
+    MatchPlayer player(*game);
+    while (!CanTap("3 Step")) player.Act();
+    Tap("Pause");
+    Step(0.5);
+    Tap("Save");
+    Step(0.5);
+  };
+  ask_to_save();
+  EXPECT_TRUE(Sees("This replaces the\nmatch of week 1 that you saved")) << DescribeScreen();
+  CheckLayout("save_replaces_another_match");
+  Tap("No");
+  EXPECT_EQ(Prefs().GetString(StringConstants::PlayerSavedDataPP), season_match);
+  EXPECT_EQ(Prefs().GetString(StringConstants::SavedMatchOfSeasonPP), "week 1");
+  Tap("Save");
+  Step(0.5);
+  Tap("Yes");
+  WaitForScene(StringConstants::MAIN_MENU_UI_SCENE);
+  Settle();
+  EXPECT_NE(Prefs().GetString(StringConstants::PlayerSavedDataPP), season_match);
+  EXPECT_FALSE(Prefs().HasKey(StringConstants::SavedMatchOfSeasonPP));
+
+  // A resumed match replaces only itself, and the question says nothing more.
+  KickOff("Load Game");
+  ask_to_save();
+  EXPECT_TRUE(CanTap("Yes") && !Sees("This replaces")) << DescribeScreen();
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ TEST_F(AccountsTest, RefusesTakenAndMalformedApplications) {
       {{"   ", "Secret123", "Bo", "bo@example.com"}, 400},
       {{"bo", "Secret123", " \t ", "bo@example.com"}, 400},
       {{"'); DROP TABLE users;--", "Secret123", "Bo", "bo@example.com", "  "}, 0},
-      {{"  cy ", "Secret123", " Cy ", " cy@example.com\n"}, 0}};
+      {{"\u00A0ann\u3000", "Secret123", "Bo", "bo@example.com"}, 409},
+      {{"\u00A0\u2003\u3000", "Secret123", "Bo", "bo@example.com"}, 400},
+      {{"bo", "Secret123", "\u00A0", "bo@example.com"}, 400},
+      {{"  cy\u00A0", "Secret123", " Cy\u2007", "\u202F cy@example.com\n"}, 0}};
   for (const auto& each : cases) {
     EXPECT_EQ(Refused([&] { accounts.SignUp(each.first); }), each.second) << each.first.username;
   }
@@ -105,10 +108,10 @@ TEST_F(AccountsTest, RefusesTakenAndMalformedApplications) {
   accounts.SignUp({"di", "Secret123", "Di", "di@example.com", ann.referral_code});
   EXPECT_EQ(accounts.LogIn({"di", "", "Secret123"}, "home").user.referred_by, ann.id);
 
-  const User cy = accounts.LogIn({" CY ", "", "Secret123"}, "home").user;
+  const User cy = accounts.LogIn({" CY\u00A0", "", "Secret123"}, "home").user;
   EXPECT_EQ(cy.username, "cy");
   EXPECT_EQ(cy.name, "Cy");
-  EXPECT_EQ(accounts.LogIn({.email = "cy@example.com ", .password = "Secret123"}, "home").user.email,
+  EXPECT_EQ(accounts.LogIn({.email = "cy@example.com\u3000", .password = "Secret123"}, "home").user.email,
             "cy@example.com");
 }
 
@@ -135,15 +138,54 @@ TEST_F(AccountsTest, NamesThatNobodyHasAreSlowedOneByOne) {
   EXPECT_EQ(Try("Secret123", "home", "bob"), 401);
 }
 
+TEST_F(AccountsTest, AnAddressThatFailsTooOftenWaitsWhateverTheNames) {
+  accounts.SignUp(kAnn);
+  const auto reset = [&](const std::string& email, const std::string& peer) {
+    return Refused([&] { accounts.ResetPassword(email, peer); });
+  };
+  for (int name = 0; name < 30; ++name) {
+    EXPECT_EQ(Try("Secret123", "crawler", fmt::format("user{}", name)), 401) << name;
+    EXPECT_EQ(reset(fmt::format("user{}@example.com", name), "crawler"), 404) << name;
+  }
+  EXPECT_EQ(Try("Secret123", "crawler", "user30"), 429);
+  EXPECT_EQ(reset("user30@example.com", "crawler"), 429);
+  // Neither the owner elsewhere nor another address is held up.
+  EXPECT_EQ(Try(kAnn.password), 0);
+  EXPECT_EQ(Try("Secret123", "school", "user30"), 401);
+  EXPECT_EQ(reset(kAnn.email, "school"), 0);
+  // Logging in is no way around it, and it passes with time.
+  EXPECT_EQ(Try(kAnn.password, "crawler"), 429);
+  now += 10 * 60;
+  EXPECT_EQ(Try(kAnn.password, "crawler"), 0);
+  EXPECT_EQ(Try("Secret123", "crawler", "user31"), 401);
+}
+
+TEST_F(AccountsTest, AnUnknownNameTakesAsLongToRefuseAsAWrongPassword) {
+  accounts.SignUp(kAnn);
+  const auto timed = [&](const std::string& name) {
+    std::vector<double> seconds;
+    for (int round = 0; round < 3; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(Try("Wrong-123", fmt::format("peer{}", round), name), 401);
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(seconds);
+    return seconds[1];
+  };
+  const double known = timed("ann");
+  const double unknown = timed("nobody");
+  EXPECT_GT(unknown, known * 0.6) << unknown << " s against " << known << " s";
+}
+
 TEST_F(AccountsTest, TemporaryPasswordsAndTokensExpire) {
   accounts.SignUp(kAnn);
   const std::string token = accounts.LogIn({"ann", "", kAnn.password}, "home").token;
   accounts.ResetPassword(kAnn.email, "stranger");
   accounts.ResetPassword(kAnn.email, "stranger");
-  ASSERT_EQ(Outbox().size(), 2);  // The activation link, and the newer password only.
+  ASSERT_EQ(Outbox().size(), 1);  // The newer password only.
   const std::string temporary = After("password: ", ReadFile(Outbox().back()));
   EXPECT_EQ(Try(temporary), 0);
-  EXPECT_EQ(Outbox().size(), 1);
+  EXPECT_THAT(Outbox(), testing::IsEmpty());
   EXPECT_EQ(Try(kAnn.password), 0);
   accounts.ResetPassword(kAnn.email, "stranger");
   now += kDay;
@@ -155,14 +197,11 @@ TEST_F(AccountsTest, TemporaryPasswordsAndTokensExpire) {
   EXPECT_EQ(Refused([&] { accounts.Authorize(token); }), 401);
 }
 
-TEST_F(AccountsTest, AnActivationLinkLeavesTheOutboxOnceUsed) {
+TEST_F(AccountsTest, AnAccountThatIsActiveAtOnceIsMailedNoLink) {
   EXPECT_TRUE(accounts.SignUp(kAnn));
-  accounts.Activate(After("/api/activate?code=", ReadFile(Outbox().at(0))));
   EXPECT_THAT(Outbox(), testing::IsEmpty());
-  accounts.SignUp({"bo", "Secret123", "Bo", "bo@example.com"});
-  now += kDay;
-  EXPECT_EQ(Try("wrong"), 401);
-  EXPECT_THAT(Outbox(), testing::IsEmpty());
+  EXPECT_EQ(Try(kAnn.password), 0);
+  EXPECT_EQ(Refused([&] { accounts.Activate(""); }), 404);
 }
 
 TEST_F(AccountsTest, WithARelayAnAccountNeedsItsLink) {
@@ -173,8 +212,10 @@ TEST_F(AccountsTest, WithARelayAnAccountNeedsItsLink) {
   EXPECT_THAT(mail, testing::HasSubstr("RCPT TO:<ann@example.com>"));
   EXPECT_EQ(Try(kAnn.password), 401);
   EXPECT_EQ(Refused([&] { accounts.Activate(""); }), 404);
-  accounts.Activate(After("/api/activate?code=", mail));
+  const std::string code = After("/api/activate?code=", mail);
+  accounts.Activate(code);
   EXPECT_EQ(Try(kAnn.password), 0);
+  EXPECT_EQ(Refused([&] { accounts.Activate(code); }), 404);
 }
 
 }  // namespace

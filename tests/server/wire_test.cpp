@@ -62,10 +62,11 @@ TEST_F(WireTest, ATokenReachesOnlyItsOwnRecordAndNoSecretIsKeptOrSent) {
     EXPECT_EQ(Load(forged)["success"], false);
     EXPECT_EQ(Save(forged, "{}")["success"], false);
   }
-  EXPECT_TRUE(Served(client.Get("/api/activate?code=" + server.MailedValue("code="))));
 
   const Json reset = Reply(client.Post("/api/forgetpassword", httplib::Params{{"email", "ann@example.com"}}));
   EXPECT_EQ(reset["success"], true);
+  // This server has no relay, so its accounts are active at once and no link is mailed.
+  EXPECT_FALSE(AnyFileHolds(server.data_dir() / "outbox", "/api/activate?code="));
   for (const std::string& secret : {std::string(kPassword), server.MailedValue("password: ")}) {
     EXPECT_THAT(login.dump() + reset.dump(), Not(HasSubstr(secret)));
     EXPECT_THAT(ReadFile(server.data_dir() / "accounts.db"), Not(HasSubstr(secret)));

@@ -48,13 +48,17 @@ void PlayEditor::ToggleGroupEditing(Side side) {
 }
 
 void PlayEditor::SaveGroup(Side side) {
+  if (TakeGroup(side)) WriteFile();
+}
+
+bool PlayEditor::TakeGroup(Side side) {
   Data::PlayerGroup* group = SelectedGroup(side);
-  if (RefuseMissing(!group)) return;
+  if (RefuseMissing(!group)) return false;
   group->PlayersPositionInfo.clear();
   for (const PlayEditorPlayerScript* marker : Markers(side)) {
     group->PlayersPositionInfo.push_back({std::string(NameOf(marker->Role)), marker->mypos});
   }
-  WriteFile();
+  return true;
 }
 
 }  // namespace tevra

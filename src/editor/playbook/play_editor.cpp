@@ -48,7 +48,21 @@ void PlayEditor::InitialSetup() {
 }
 
 void PlayEditor::Update() {
-  if (Service<Input>().KeyPressed("V") && !Service<UiEvents>().Focused()) WriteFile();
+  if (Service<Input>().KeyPressed("V") && !Service<UiEvents>().Focused()) ExportEditInProgress();
+}
+
+void PlayEditor::ExportEditInProgress() {
+  // The file takes the edit as Save would store it, while the records and the editing stay as they are, so
+  // that the edit can still be discarded.
+  const Data records = Playbook();
+  const EditorSelection selection = static_cast<const EditorSelection&>(*this);
+  if (IsPlayEditingMode) AddDataToPlay();
+  if (IsCoverageEditingMode) AddCoverageToDatabase();
+  if (IsPersonnelGroupEditingMode) TakeGroup(Side::OFFENSE);
+  if (IsVariationEditingMode) TakeGroup(Side::DEFENSE);
+  WriteFile();
+  Playbook() = records;
+  static_cast<EditorSelection&>(*this) = selection;
 }
 
 void PlayEditor::AnimatePlay() {

@@ -200,6 +200,8 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
     return Refuse(taken, "A record of that name exists already here. Choose another name.");
   }
   void WriteFile();
+  /// Writes the file with what is being edited in it, as if it had been saved.
+  void ExportEditInProgress();
   Address Here(std::string name = "") const;
   // Null when the address names nothing.
   static Data::PlayBook* BookAt(const Address& address);
@@ -234,6 +236,8 @@ class PlayEditor : public Component, public EditingState, public EditorScreen, p
   void PlaceGroup(Side side);
   void ToggleGroupEditing(Side side);
   void SaveGroup(Side side);
+  /// Puts the side's markers into the group picked for it. False when there is none.
+  bool TakeGroup(Side side);
 
   // sides.cpp
   /// How a marker and the handles of its route stand.

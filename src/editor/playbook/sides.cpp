@@ -22,6 +22,27 @@ std::vector<Vec3> Positions(const PlayEditorPlayerScript::Handles& handles) {
   return positions;
 }
 
+/// Records keep their points on the ground, whatever height the field draws them at.
+Vec3 OnGround(Vec3 point) { return WithY(point, 0); }
+
+/// A recorded point, moved as far as the field has moved it since it was placed from the record. A point that
+/// has not moved keeps its record to the last digit.
+Vec3 Moved(Vec3 recorded, Vec3 placed, Vec3 now) {
+  return now == placed ? recorded : OnGround(recorded + now - placed);
+}
+
+/// The same for a route: points beyond those that were placed are new, and are taken as they stand.
+std::vector<Vec3> Moved(const std::vector<Vec3>& recorded, const std::vector<Vec3>& placed,
+                        const std::vector<Vec3>& now, Vec3 offset) {
+  std::vector<Vec3> points;
+  points.reserve(now.size());
+  for (size_t i = 0; i < now.size(); ++i) {
+    points.push_back(i < recorded.size() && i < placed.size() ? Moved(recorded[i], placed[i], now[i])
+                                                              : OnGround(now[i] - offset));
+  }
+  return points;
+}
+
 }  // namespace
 
 void PlayAnimationbackButton::DeletePlayers() {
@@ -66,24 +87,31 @@ PlayEditor::Players PlayEditor::Capture(Side side) {
   NotePlacedSides(true);
   const auto placed = placed_.find(side);
   const Vec3 offset = placed == placed_.end() ? Vec3{} : placed->second.offset;
-  const auto in_record_frame = [offset](std::vector<Vec3> points) {
-    for (Vec3& point : points) point -= offset;
-    return points;
-  };
   Players players;
   for (PlayEditorPlayerScript* marker : Markers(side)) {
     const Stance now = StanceOf(*marker);
+    Data::PlayPlayerData player{marker->Role,
+                                marker->Team,
+                                OnGround(marker->mypos - offset),
+                                marker->RouteType,
+                                Moved({}, {}, now.handles, offset),
+                                Moved({}, {}, now.creep, offset)};
     if (placed != placed_.end()) {
       const std::vector<Stance>& stances = placed->second.stances;
-      const auto same = std::ranges::find(stances, now);
-      if (same != stances.end()) {
-        players.push_back(placed->second.players[static_cast<size_t>(same - stances.begin())]);
-        continue;
+      const auto was = std::ranges::find(stances, now.marker, &Stance::marker);
+      if (was != stances.end()) {
+        const Data::PlayPlayerData& record =
+            placed->second.players[static_cast<size_t>(was - stances.begin())];
+        if (*was == now) {
+          player = record;
+        } else {
+          player.Position = Moved(record.Position, was->spot, now.spot);
+          player.RoutePositions = Moved(record.RoutePositions, was->handles, now.handles, offset);
+          player.CreepRoutePositions = Moved(record.CreepRoutePositions, was->creep, now.creep, offset);
+        }
       }
     }
-    players.push_back({marker->Role, marker->Team, marker->mypos - offset, marker->RouteType,
-                       in_record_frame(Positions(marker->HandlePositionsList)),
-                       in_record_frame(Positions(marker->CreepMovementhandlePositionsList))});
+    players.push_back(std::move(player));
   }
   return players;
 }

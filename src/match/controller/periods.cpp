@@ -56,6 +56,9 @@ void GameController::ShowEndGameScreen() {
   HomeTeamScoreEndScreen->text = std::to_string(PlayerTeamScore);
   AwayTeamScoreEndScreen->text = std::to_string(AI_TeamScore);
 
+  // From the moment the final score is shown, it is on the disk.
+  if (CurrentQuarter >= kFinalQuarter && PlayerTeamScore != AI_TeamScore)
+    KeepResult(PlayerTeamScore, AI_TeamScore);
   if (CurrentQuarter == kHalfTimeQuarter) {
     ShowStatistics("Half Time", "HALFTIME STATS");
     SetTimeouts(kTimeoutsPerHalf);
@@ -141,12 +144,21 @@ void GameController::ShowOvertime() {
 
 void GameController::EndGameNow() { LeaveFinishedMatch(PlayerTeamScore, AI_TeamScore); }
 
+void GameController::KeepResult(int user_score, int opponent_score) {
+  if (std::exchange(result_kept_, true)) return;
+  // The season, when there is one, deletes the match's own saved match in the same commit as the result.
+  const bool owned = owns_saved_match_;
+  if (!Port<SeasonPort>().OnMatchDecided(user_score, opponent_score, owned) && owned &&
+      SaveDataManager::_Inst)
+    SaveDataManager::_Inst->DeleteSavedGame();
+  owns_saved_match_ = false;
+}
+
 void GameController::LeaveFinishedMatch(int user_score, int opponent_score) {
   if (Season()) Season()->MainMenuLoaded = false;
   ApplicationManager::IsUserQuitTheGame = false;
-  // When the season takes the result, it deletes the saved match in the same commit.
-  if (!Port<SeasonPort>().GameEnd(user_score, opponent_score, true) && SaveDataManager::_Inst)
-    SaveDataManager::_Inst->DeleteSavedGame();
+  KeepResult(user_score, opponent_score);
+  Port<SeasonPort>().GameEnd(user_score, opponent_score, true);
   Service<Scenes>().Load(StringConstants::MAIN_MENU_UI_SCENE);
 }
 

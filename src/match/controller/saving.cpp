@@ -68,6 +68,7 @@ bool GameController::SaveData() {
                                .quarter_has_run_out = IsQuartarOver || isTimerOverWhileAIPlaying});
   // With the key that ties it to its season, if any, in one commit.
   if (!SaveDataManager::_Inst->SaveGame(record, Port<SeasonPort>().OnMatchSaved())) return false;
+  owns_saved_match_ = true;
 
   if (Season()) Season()->currWeek = 1;
   LogInfo("{}save data{}", YardsValueToBeCovered, CurrentYardLine);
@@ -77,6 +78,7 @@ bool GameController::SaveData() {
 void GameController::LoadGameData() {
   if (ApplicationManager::instance && ApplicationManager::instance->SavedData) {
     const GameData& record = *ApplicationManager::instance->SavedData;
+    owns_saved_match_ = true;
     ForEachSavedField(*this, record, [](auto& field, const auto& key) { field = key; });
     CurrentYardLine = std::clamp(CurrentYardLine, -kLastYardLine, kLastYardLine);
     GameModes::Instance().SelectedDiffcultyLevel =

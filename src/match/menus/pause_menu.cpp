@@ -5,6 +5,8 @@
 #include "frame/settings_keys.h"
 #include "match/game_controller.h"
 #include "match/match_context.h"
+#include "match/rules/periods.h"
+#include "match/rules/series.h"
 #include "platform/storage/settings_store.h"
 
 namespace tevra {
@@ -13,6 +15,24 @@ namespace {
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kIconTurnRate = 10;
 constexpr float kIconSnapDegrees = 5;
+
+std::string QuarterOf(const GameData& match) {
+  if (match.CurrentQuarter > kFinalQuarter) return "overtime";
+  return fmt::format("the {} quarter", Ordinal(match.CurrentQuarter));
+}
+
+/// Names the saved match that a save would replace, or gives nothing when there is none.
+std::optional<std::string> OtherSavedMatch() {
+  if (GameController::Instance->OwnsSavedMatch() || !SaveDataManager::_Inst) return std::nullopt;
+  const std::optional<GameData> saved = SaveDataManager::_Inst->SavedGameData();
+  if (!saved) return std::nullopt;
+  const std::string owner = Prefs().GetString(StringConstants::SavedMatchOfSeasonPP);
+  const std::string which = owner.starts_with("week ")    ? fmt::format("match of {}", owner)
+                            : owner.starts_with("stage ") ? "play-off match"
+                                                          : "quick game";
+  return fmt::format("Save and Exit? This replaces the\n{} that you saved,\n{} - {} against {}\nin {}.",
+                     which, saved->PlayerScore, saved->AIScore, saved->AITeamName, QuarterOf(*saved));
+}
 
 }  // namespace
 
@@ -100,7 +120,10 @@ void PauseMenuScript::Confirm(const char* message, std::function<bool()> on_yes)
 }
 
 void PauseMenuScript::OnSaveButton() {
-  Confirm(Prefs().HasKey(StringConstants::PlayerSavedDataPP)
+  // A save replaces the saved match. When that is another match than this one, the question names it.
+  const std::optional<std::string> replaced = OtherSavedMatch();
+  Confirm(replaced ? replaced->c_str()
+          : Prefs().HasKey(StringConstants::PlayerSavedDataPP)
               ? "Are you sure you want to Save and\n Exit the Game?"
               : "Are you sure you want to Save and\n  Exit the Game?",
           [this] {

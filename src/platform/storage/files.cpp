@@ -111,9 +111,8 @@ void DeleteFile(const fs::path& file) { fs::remove(file); }
 
 void RemoveDrafts(const fs::path& folder) {
   std::error_code missing;
-  for (auto entry = fs::recursive_directory_iterator(folder, missing);
-       entry != fs::recursive_directory_iterator(); entry.increment(missing)) {
-    if (entry->is_regular_file(missing) && IsDraft(entry->path())) fs::remove(entry->path(), missing);
+  for (const auto& entry : fs::directory_iterator(folder, missing)) {
+    if (entry.is_regular_file(missing) && IsDraft(entry.path())) fs::remove(entry.path(), missing);
   }
 }
 

@@ -20,8 +20,8 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes,
 
 bool FileExists(const std::filesystem::path& file);
 
-/// Removes the drafts that writes cut short by a crash left in a folder and the folders within. Only for a
-/// folder that nothing else writes to meanwhile.
+/// Removes the drafts that writes cut short by a crash left in a folder, but not in the folders within it.
+/// Only for a folder that nothing else writes to meanwhile.
 void RemoveDrafts(const std::filesystem::path& folder);
 
 /// A missing file is no failure.

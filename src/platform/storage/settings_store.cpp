@@ -64,6 +64,7 @@ bool SettingsStore::Flush() {
   try {
     Write(changed_);
     changed_.clear();
+    kept_.clear();
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
@@ -82,9 +83,9 @@ bool SettingsStore::Commit(const std::string& key, std::string value) {
   return Commit(std::vector<Change>{{key, std::move(value)}});
 }
 
-bool SettingsStore::Commit(const std::vector<Change>& changes) {
+bool SettingsStore::Commit(const std::vector<Change>& changes, IfRefused refused) {
   std::map<std::string, std::optional<Database::Value>> old;
-  std::set<std::string> keys;
+  std::set<std::string> keys = kept_;
   for (const Change& change : changes) {
     if (!old.contains(change.key)) {
       const auto found = values_.find(change.key);
@@ -100,15 +101,22 @@ bool SettingsStore::Commit(const std::vector<Change>& changes) {
   try {
     Write(keys);
     for (const std::string& key : keys) changed_.erase(key);
+    kept_.clear();
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
     last_refusal_ = error.refusal;
-    for (auto& [key, value] : old) {
-      if (value) {
-        values_[key] = std::move(*value);
-      } else {
-        values_.erase(key);
+    if (refused == IfRefused::Keep) {
+      for (const auto& [key, value] : old) kept_.insert(key);
+      changed_.insert(kept_.begin(), kept_.end());
+      next_try_ = std::chrono::steady_clock::now() + kRetryAfterFailure;
+    } else {
+      for (auto& [key, value] : old) {
+        if (value) {
+          values_[key] = std::move(*value);
+        } else {
+          values_.erase(key);
+        }
       }
     }
     // Set aside only now, so that the old values go into the new file.

@@ -56,9 +56,20 @@ class SettingsStore : public EngineService {
   /// Told once: the damage that the start found, or nothing.
   std::optional<Damage> TakeDamageFoundAtStart() { return std::exchange(damage_at_start_, std::nullopt); }
 
+  /// What a commit that the disk refuses leaves in memory.
+  enum class IfRefused {
+    /// Every key keeps its old value.
+    Undo,
+    /// The keys hold their new values, and the changes are written again, all in one transaction, by the
+    /// next commit or flush, whatever keys that writes.
+    Keep,
+  };
   /// Makes the changes and writes them to the disk in one transaction, so that a crash at any instant leaves
-  /// all of them made or none. When that fails, every key keeps its old value. Other pending changes wait.
-  [[nodiscard]] bool Commit(const std::vector<Change>& changes);
+  /// all of them made or none. The changes of earlier refused commits that were kept go in the same
+  /// transaction. Other pending changes wait.
+  [[nodiscard]] bool Commit(const std::vector<Change>& changes, IfRefused refused = IfRefused::Undo);
+  /// Changes that the disk refused are waiting to be written.
+  bool HasRefusedChanges() const { return !kept_.empty(); }
 
  private:
   void EndFrame() override;
@@ -76,6 +87,8 @@ class SettingsStore : public EngineService {
   std::unique_ptr<Database> database_;
   std::map<std::string, Database::Value> values_;
   std::set<std::string> changed_;
+  /// The keys of refused commits that were kept. They are among `changed_`, and reach the disk together.
+  std::set<std::string> kept_;
   /// A disk that would not take the changes is not asked again in every frame.
   std::chrono::steady_clock::time_point next_try_;
   std::optional<Damage> damage_at_start_;

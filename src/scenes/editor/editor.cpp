@@ -1,5 +1,7 @@
 #include "scenes/editor/editor.h"
 
+#include <fmt/chrono.h>
+
 #include "editor/field_link.h"
 #include "editor/view/camera_pan.h"
 #include "frame/data_registry.h"
@@ -14,10 +16,16 @@ constexpr int kSceneIndex = 6;
 void AddFileNote(Object& canvas, DataImportExport& file) {
   const Ref<Text> note = AddCaption(canvas, "")
                              .At(kBottomLeft, {kEditorRailWidth + Theme::kGapSmall, kEditorBarHeight + 2})
-                             .Size(500, 22)
+                             .Size(900, 22)
                              .FontSize(14)
                              .Tint(Theme::kWhite);
   file.path = [note](const std::string& folder) { note->text = "Playbook folder: " + folder; };
+  // The time tells one write from the next, and the colour that the folder's note has become a report.
+  file.written = [note](const std::string& file) {
+    const auto now = std::chrono::system_clock::to_time_t(Engine::Current().config().wall_clock());
+    note->text = fmt::format("Playbook written to {} at {:%H:%M:%S}", file, fmt::localtime(now));
+    note->color = Theme::kLightGold;
+  };
 }
 
 void BuildEditorScene() {

@@ -71,6 +71,17 @@ void BuildSettings(const MenuParts& menu) {
   settings.PopUpText = AddParagraph(popup.body, "").Align(kCentre);
   AddPrimaryButton(popup.buttons, "Continue", Calls(popup.root.object(), &Object::SetActive, false))
       .Width(240);
+
+  const Dialog question = AddDialog(root, "LogOutQuestion", "Log out?");
+  settings.LogOutQuestion = question.root;
+  AddParagraph(
+      question.body,
+      "Logging out erases the saved games and settings on this device: your saved season, your saved "
+      "match, and the sound and music settings.")
+      .Align(kCentre);
+  AddButton(question.buttons, "Cancel", Calls(question.root.object(), &Object::SetActive, false)).Grow();
+  AddPrimaryButton(question.buttons, "Erase and Log Out", Calls(settings, &SettingsScreen::OnLogOutConfirmed))
+      .Grow();
 }
 
 }  // namespace tevra

@@ -9,9 +9,12 @@ namespace {
 class ControllerPort : public SeasonPort {
  public:
   SeasonMatchState* State() override { return season_.Get(); }
-  bool GameEnd(int scorePlayer, int scoreAI, bool realMatch) override {
-    if (season_) season_->GameEnd(scorePlayer, scoreAI, realMatch);
+  bool OnMatchDecided(int scorePlayer, int scoreAI, bool ownsSavedMatch) override {
+    if (season_) season_->OnMatchDecided(scorePlayer, scoreAI, ownsSavedMatch);
     return static_cast<bool>(season_);
+  }
+  void GameEnd(int scorePlayer, int scoreAI, bool realMatch) override {
+    if (season_) season_->GameEnd(scorePlayer, scoreAI, realMatch);
   }
   void startGameUpdate(const std::string& noOfPasses, int touchdowns, int interceptions,
                        const std::string& coveragesFailed, int scorePlayer, int scoreAI,

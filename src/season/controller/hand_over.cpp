@@ -1,5 +1,8 @@
 // To a match and back. A saved match does not say what it was played for, so a key of the settings store
-// beside it names the season's week or stage, for as long as that game has no result.
+// beside it names the season's week or stage, for as long as that game has no result. A season's match that
+// has been decided leaves its result under another key until the season has taken it.
+#include <sstream>
+
 #include "frame/application_manager.h"
 #include "frame/final_game_flag.h"
 #include "frame/save_manager.h"
@@ -15,6 +18,28 @@ namespace {
 
 using Mode = ApplicationManager::GameModeEnum;
 constexpr const char* kOwnerKey = StringConstants::SavedMatchOfSeasonPP;
+constexpr const char* kResultKey = StringConstants::ResultOfSeasonMatchPP;
+using IfRefused = SettingsStore::IfRefused;
+
+/// The final score of a season's match that the season has not taken yet.
+struct LeftResult {
+  std::string game;
+  int scorePlayer = 0;
+  int scoreAI = 0;
+};
+
+std::string Written(const LeftResult& result) {
+  return fmt::format("{} {} {}", result.scorePlayer, result.scoreAI, result.game);
+}
+
+std::optional<LeftResult> ResultLeftBehind() {
+  if (!Prefs().HasKey(kResultKey)) return std::nullopt;
+  std::istringstream text(Prefs().GetString(kResultKey));
+  LeftResult result;
+  if (!(text >> result.scorePlayer >> result.scoreAI >> std::ws)) return std::nullopt;
+  std::getline(text, result.game);
+  return result;
+}
 
 Mode GameMode() { return ApplicationManager::instance->GameMode; }
 
@@ -55,6 +80,29 @@ std::vector<SettingsStore::Change> SeasonModeManager::OnMatchSaved() {
 
 SettingsStore::Change SeasonModeManager::Disowning() { return {kOwnerKey, std::nullopt}; }
 
+std::optional<std::string> SeasonModeManager::GameOfRunningMatch() const {
+  if (GameMode() == Mode::SeasonMode) {
+    if (MatchWeekMap.empty() || HasEnded()) return std::nullopt;
+    return NextGameOf(Record());
+  }
+  if (IsResumedSeasonMatch()) return Prefs().GetString(kOwnerKey);
+  return std::nullopt;
+}
+
+void SeasonModeManager::OnMatchDecided(int scorePlayer, int scoreAI, bool ownsSavedMatch) {
+  std::vector<SettingsStore::Change> changes;
+  decided_game_ = GameOfRunningMatch();
+  if (decided_game_) changes.push_back({kResultKey, Written({*decided_game_, scorePlayer, scoreAI})});
+  if (ownsSavedMatch) {
+    changes.push_back(SaveDataManager::SavedGameDeletion());
+    // A match that owns the saved match is the game that the key names, if any.
+    if (Prefs().HasKey(kOwnerKey)) changes.push_back(Disowning());
+  }
+  // One that the disk refuses stays in memory, and goes with the season when it is saved.
+  if (!changes.empty() && !Prefs().Commit(changes, IfRefused::Keep))
+    LogError("The end of the match could not be saved yet");
+}
+
 bool SeasonModeManager::HasSavedMatch() const {
   return Prefs().HasKey(StringConstants::PlayerSavedDataPP) &&
          Prefs().GetString(kOwnerKey) == NextGameOf(Record());
@@ -75,14 +123,38 @@ void SeasonModeManager::startGameUpdate(const std::string& /*noOfPasses*/, int /
 Routine SeasonModeManager::GameEndUpdate(int scorePlayer, int scoreAI, bool realMatch) {
   LogInfo("<color=blue> Game End Update MainMenuLoaded </color>{}", MainMenuLoaded ? "True" : "False");
   while (!MainMenuLoaded) co_await NextFrame();
-  if (IsResumedSeasonMatch()) ReopenSeasonOfSavedMatch();
-  // The match that has ended may have been a saved one. It goes in the same commit as its result, so that
-  // a crash at any instant leaves the one or the other.
-  if (GameMode() != Mode::SeasonMode || MatchWeekMap.empty() || HasEnded()) {
-    if (Prefs().HasKey(StringConstants::PlayerSavedDataPP)) SaveDataManager::_Inst->DeleteSavedGame();
+  const std::optional<LeftResult> left = ResultLeftBehind();
+  const std::optional<std::string> decided = std::exchange(decided_game_, std::nullopt);
+  if (GameMode() != Mode::SeasonMode) {
+    // The season that the match was played for takes its result as it is opened again. A result that an
+    // earlier stop left waits for the player to open the season.
+    if (left && left->game == decided) ReopenSeasonFor(left->game);
     ForgetEndedMatch();
     co_return;
   }
+  if (MatchWeekMap.empty() || HasEnded()) {
+    ForgetEndedMatch();
+    co_return;
+  }
+  if (left && left->game == NextGameOf(Record())) {
+    TakeResult(left->scorePlayer, left->scoreAI, true);
+  } else {
+    TakeResult(scorePlayer, scoreAI, realMatch);
+  }
+}
+
+void SeasonModeManager::TakeResultLeftBehind() {
+  const std::optional<LeftResult> left = ResultLeftBehind();
+  if (!left || MatchWeekMap.empty() || HasEnded() || left->game != NextGameOf(Record())) return;
+  TakeResult(left->scorePlayer, left->scoreAI, true);
+}
+
+void SeasonModeManager::TakeResult(int scorePlayer, int scoreAI, bool realMatch) {
+  // Only the saved match of the game that now has its result goes, in the same commit as the result. Any
+  // other saved match is the user's to resume.
+  std::vector<SettingsStore::Change> done;
+  if (HasSavedMatch()) done = {SaveDataManager::SavedGameDeletion(), Disowning()};
+  if (Prefs().HasKey(kResultKey)) done.push_back({kResultKey, std::nullopt});
 
   // Saving a match sets the week in memory back to the first.
   currWeek = std::max(Record().currWeek, 1);
@@ -92,18 +164,18 @@ Routine SeasonModeManager::GameEndUpdate(int scorePlayer, int scoreAI, bool real
   RecordResult(scorePlayer, scoreAI, realMatch);
   Record().currWeek = currWeek;
   saves_held_ = false;
-  Save({SaveDataManager::SavedGameDeletion(), Disowning()});
+  Save(done);
   ForgetEndedMatch();
   schedule.Refresh();
 }
 
 /// A match can be resumed with no season in memory, so the season is read again. If it is waiting for that
 /// match, the game mode becomes the season's.
-void SeasonModeManager::ReopenSeasonOfSavedMatch() {
+void SeasonModeManager::ReopenSeasonFor(const std::string& game) {
   ApplicationManager& application = *ApplicationManager::instance;
   clearAllData();
   application.FetchSaveSeasonData();
-  if (!SavedSeasonFits() || Prefs().GetString(kOwnerKey) != NextGameOf(Record())) return;
+  if (!SavedSeasonFits() || game != NextGameOf(Record())) return;
   application.GameMode = Mode::SeasonMode;
   UIManager::instance->SGcallGenerateSchedule();
 }

@@ -14,9 +14,12 @@ SeasonModeSaveData& SeasonModeManager::Record() { return ApplicationManager::ins
 void SeasonModeManager::Save(const std::vector<SettingsStore::Change>& also) {
   if (saves_held_ || SaveDataManager::_Inst->SaveSeaonModeGame(Record(), also)) return;
   LogError("The season could not be saved");
-  // The record is always written whole, so the next save makes up for one that fails.
-  SettingsScreen::_instance->ShowPopup(fmt::format(
-      "The season could not be saved. {}. It will be saved again with your next game.", WhyNotSaved()));
+  // The store keeps the whole commit and writes it again with its next write, and the season in memory is the
+  // one that is shown meanwhile. What is still unwritten when the game closes is lost.
+  SettingsScreen::_instance->ShowPopup(
+      fmt::format("The season could not be saved. {}. The game keeps trying while it runs, but what is not "
+                  "saved when it closes is lost.",
+                  WhyNotSaved()));
 }
 
 bool SeasonModeManager::SavedSeasonFits() const { return FitsTeamLists(Record(), TeamData.value()); }

@@ -58,6 +58,8 @@ void SeasonScheduleScreen::SGgenerateMatchSchedule() {
     LogInfo("Show sv Pro Schedule");
     SGgenerateAllProMatchSchedule();
   }
+  // A result that a match left on the disk when the game stopped before the season could take it.
+  SeasonModeManager::instance->TakeResultLeftBehind();
   Refresh();
 }
 
