@@ -69,7 +69,7 @@ void LoginPanel::OnAccepted(const std::string& name, const std::string& password
   ShowLoggedIn(name);
   ServerManager& client = ServerManager::Instance();
   client.PlayerData.UserName = name;
-  LogError("logged In user Name{}", name);
+  LogInfo("logged In user Name{}", name);
   client.LoadDataFromServer(Calls(this, &LoginPanel::OnRecordFetched, ""),
                             Tells(this, &LoginPanel::OnRecordFetched), true);
   AdvanceTutorial();

@@ -98,11 +98,11 @@ void ServerManager::RememberLogin(const std::string& name, const std::string& pa
 
 void ServerManager::LoginRegisteredUser(Done onSuccess, Told onFailure) {
   const auto load_failed = [onFailure](const std::string& message) {
-    LogError("Message{}", message);
+    LogWarning("Message{}", message);
     onFailure(message);
   };
   const auto logged_in = [=, this] {
-    LogError("Received Success");
+    LogInfo("Received Success");
     LoadDataFromServer(onSuccess, load_failed, false);
   };
   const auto refused = [onFailure](const std::string& message) {
@@ -121,7 +121,7 @@ void ServerManager::LoadDataFromServer(Done onSuccess, Told onFailure, bool From
     const auto reply = ReadReply<SaveDataObject>(answer);
     if (!reply.success) {
       onFailure(FailureMessage(reply));
-      LogError("Data load failed");
+      LogWarning("Data load failed");
     } else if (FromInsideOfGame) {
       onSuccess();
     } else {
@@ -149,7 +149,7 @@ void ServerManager::AdoptStoredRecord(const std::string& game_state, const Done&
   if (record.is_Ambassador != 0) record.ReferalCode = PlayerData.ReferalCode;
   PlayerData = record;
   onSuccess();
-  LogError("Data load Successfully{}", record.UserID.value_or(""));
+  LogInfo("Data load Successfully{}", record.UserID.value_or(""));
 }
 
 void ServerManager::SaveData(Done onSuccess, Told onFailure) {
@@ -162,17 +162,17 @@ void ServerManager::SaveData(Done onSuccess, Told onFailure) {
                             .headers = {{"Content-Type", kFormType}, {"Authorization", PlayerData.Token}}};
   Start(ProcessDataRequest(request, [=](const Transfer& answer) {
     const auto reply = ReadReply<SaveDataObject>(answer);
-    LogError("{}", reply.success ? "Data Saved Successfully" : "Data Saved failed");
+    LogInfo("{}", reply.success ? "Data Saved Successfully" : "Data Saved failed");
     reply.success ? onSuccess() : onFailure(FailureMessage(reply));
   }));
 }
 
 void ServerManager::SaveData() {
-  LogError("Save Data");
+  LogInfo("Save Data");
   if (SavesToServer()) {
     SaveData([] {}, [](const std::string&) {});
   } else {
-    SaveData([] { LogError("Data Saved"); }, [](const std::string&) { LogError("Data not saved Error"); });
+    SaveData([] { LogInfo("Data Saved"); }, [](const std::string&) { LogError("Data not saved Error"); });
   }
 }
 

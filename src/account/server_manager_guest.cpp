@@ -34,20 +34,20 @@ UserDataClass StoredGuest(const std::string& id) {
 
 void ServerManager::CreateGuestData(Done onSucess, Told OnFailure) {
   PlayerData = {.UserName = kGuest, .UserID = kGuest};
-  LogError("Login with guest CreateGuestData");
+  LogInfo("Login with guest CreateGuestData");
   SaveData(
       [onSucess] {
-        LogError("Login with guest SaveData");
+        LogInfo("Login with guest SaveData");
         onSucess();
       },
       [OnFailure](const std::string& message) {
-        LogError("Login with guest Error");
+        LogWarning("Login with guest Error");
         OnFailure(message);
       });
 }
 
 Routine ServerManager::ProcessGuestSavingData(Done onSuccess, Told onFailure) {
-  LogError("ProcessGuestSavingData");
+  LogInfo("ProcessGuestSavingData");
   const std::string id = PlayerData.UserID.value_or("");
   Prefs().SetString(StringConstants::GuestID, id);
   Prefs().SetString(id, ToJson(PlayerData));
@@ -63,7 +63,7 @@ Routine ServerManager::ProcessGuestLogin(std::string UserName, Done onSuccess, T
   const UserDataClass record = StoredGuest(UserName);
   co_await Seconds(kGuestWaitSeconds);
   if (record.UserID == "") {
-    LogError("Login with guest ");
+    LogInfo("Login with guest ");
     onFailure("");
   } else {
     PlayerData = record;

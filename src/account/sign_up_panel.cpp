@@ -38,7 +38,7 @@ void SignUp::Update() {
 }
 
 bool SignUp::EmptyCheck() {
-  if (Input_FullName->text.empty()) LogError(" Name field value: {}", Input_FullName->text);
+  if (Input_FullName->text.empty()) LogInfo(" Name field value: {}", Input_FullName->text);
   return IsFilled(Input_FullName, "Name Field is empty!") &&
          IsFilled(Input_UserName, "Username Field is empty!") &&
          IsFilled(Input_Password1, "Password field is empty!") &&

@@ -1,5 +1,7 @@
 #include "account/start_panel.h"
 
+#include <fmt/format.h>
+
 #include "account/account_display.h"
 #include "account/callbacks.h"
 #include "account/server_manager.h"
@@ -23,29 +25,33 @@ void IniProject::InitProject() {
     ServerManager::Instance().LoginRegisteredUser(Calls(this, &IniProject::ShowReady),
                                                   Tells(this, &IniProject::FallBackToGuest));
   } else {
-    LogError("Login with guest");
+    LogInfo("Login with guest");
     LoginWithGuest();
   }
 }
 
 void IniProject::FallBackToGuest(const std::string& message) {
   TaptoStartText->text = message;
+  // An empty message is a stored record that the server would not give.
+  login_failure_ = fmt::format("Could not log in as {}: {}.\nYou play as the guest for now.",
+                               Prefs().GetString(StringConstants::RegesterdUserName),
+                               message.empty() ? "your saved record was refused" : message);
   LoginWithGuest();
-  LogError("ErrorCallBack {}", message);
+  LogWarning("ErrorCallBack {}", message);
 }
 
 void IniProject::LoginWithGuest() {
-  LogError("Login with guest");
+  LogInfo("Login with guest");
   TaptoStartText->text = "Loading...";
   TouhcToStart->interactable = false;
   const auto ready = Calls(this, &IniProject::ShowReady);
   const auto failed = Tells(this, &IniProject::ShowFailure);
   // The guest is always "Guest". Another id is damage, and must not lead the guest's record to another key.
   if (const std::string id = Prefs().GetString(StringConstants::GuestID); id == kGuest) {
-    LogError("Login with guest{}", id);
+    LogInfo("Login with guest{}", id);
     ServerManager::Instance().LoginWithGuest(id, ready, failed);
   } else {
-    LogError("Login with CreateGuestData");
+    LogInfo("Login with CreateGuestData");
     ServerManager::Instance().CreateGuestData(ready, failed);
   }
 }
@@ -55,6 +61,10 @@ void IniProject::ShowReady() {
   TouhcToStart->interactable = true;
   spinner->SetActive(false);
   if (hint) hint->SetActive(true);
+  if (LoginNotice && !login_failure_.empty()) {
+    LoginNotice->text = login_failure_;
+    LoginNotice->object().SetActive(true);
+  }
 }
 
 void IniProject::ShowFailure(const std::string&) {

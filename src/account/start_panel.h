@@ -21,6 +21,8 @@ class IniProject : public Component {
   Ref<Object> spinner;
   /// Shown once the panel is ready: a hand that fades in for a player who has not found where to touch.
   Ref<Object> hint;
+  /// Tells a registered player whose login failed that he plays as the guest.
+  Ref<Text> LoginNotice;
 
  private:
   void OnCreate() override;
@@ -28,6 +30,8 @@ class IniProject : public Component {
   void ShowReady();
   void ShowFailure(const std::string& message);
   void FallBackToGuest(const std::string& message);
+
+  std::string login_failure_;
 };
 
 }  // namespace tevra

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/settings_check.h"
+
 #include "platform/core/errors.h"
 #include "platform/scene/scenes.h"
 #include "platform/shell/window.h"
@@ -24,11 +26,32 @@ std::vector<std::filesystem::path> FoldersOfRecords(const EngineConfig& config) 
           data / (bundles == config.settings.end() ? std::string("Bundles") : bundles->second)};
 }
 
-void ReadSettings(const std::filesystem::path& file, Settings& settings) {
+/// Lays `layer` over `config`'s settings. A value that cannot be used leaves the one below it, and is told on
+/// the terminal at once and in the log once it opens.
+void Adopt(const Settings& layer, EngineConfig& config) {
+  for (const auto& [key, value] : layer) {
+    const std::optional<std::string> unusable = WhyUnusable(key, value);
+    if (!unusable) {
+      config.settings[key] = value;
+      continue;
+    }
+    const auto below = config.settings.find(key);
+    const std::string kept = below == config.settings.end() || below->second.empty()
+                                 ? "it is left unset"
+                                 : fmt::format("it stays \"{}\"", below->second);
+    std::string warning = fmt::format("The setting {}=\"{}\" {}, so {}.", key, value, *unusable, kept);
+    fmt::print(stderr, "{}\n", warning);
+    config.early_warnings.push_back(std::move(warning));
+  }
+}
+
+Settings ReadSettings(const std::filesystem::path& file) {
   try {
+    Settings settings;
     const auto object = nlohmann::json::parse(ReadFile(file)).get<nlohmann::json::object_t>();
     for (const auto& [key, value] : object)
       settings[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return settings;
   } catch (const std::exception& error) {
     throw FatalError(fmt::format("cannot read the settings in {}: {}", file.string(), error.what()));
   }
@@ -42,12 +65,12 @@ EngineConfig ConfigFor(const Options& options) {
   config.data_dir = options.data_dir.empty() ? UserDataFolder("Tevra") : options.data_dir.string();
   config.developer = options.developer;
   config.screen_size = options.size;
-  ReadSettings(config.assets_dir / kSettingsFile, config.settings);
+  Adopt(ReadSettings(config.assets_dir / kSettingsFile), config);
   // A folder that was asked for holds everything, the stored login too.
   if (!options.data_dir.empty()) config.settings["keyring"] = "off";
   if (FileExists(config.data_dir / kSettingsFile))
-    ReadSettings(config.data_dir / kSettingsFile, config.settings);
-  for (const auto& [key, value] : options.settings) config.settings[key] = value;
+    Adopt(ReadSettings(config.data_dir / kSettingsFile), config);
+  Adopt(options.settings, config);
   return config;
 }
 

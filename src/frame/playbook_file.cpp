@@ -52,7 +52,7 @@ std::string FaultIn(const PlayBooksData& book) {
 
 bool DataImportExport::SaveFile() {
   DataToExport = ToJson(ClassReferencesData::instance->playBooksData(), JsonStyle::Indented);
-  LogError("{}", PersistentDataPath());
+  LogInfo("{}", PersistentDataPath());
   try {
     WriteFile(FilePath(), DataToExport + "\n");
     if (written) written(FilePath());
@@ -84,7 +84,7 @@ void DataImportExport::OpenFile() {
 
 void DataImportExport::Update() {
   if (DeveloperKeyHeld("J") && DeveloperKeyHeld("Left Shift") && DeveloperKeyHeld("F4") && SaveFile()) {
-    LogError("FIle Saved");
+    LogInfo("FIle Saved");
   }
 }
 

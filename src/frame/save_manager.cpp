@@ -152,4 +152,14 @@ std::optional<SeasonModeSaveData> SaveDataManager::SeasonModeSavedGameData() {
   return season;
 }
 
+std::string WhyNotSaved() {
+  switch (Prefs().LastRefusal()) {
+    case platform::WriteRefusal::NoRoom: return "There is no room left on this device: free some storage";
+    case platform::WriteRefusal::NoPermission:
+      return "The game may not write to its data folder: check the folder's permissions";
+    case platform::WriteRefusal::Other: break;
+  }
+  return "The device would not store it";
+}
+
 }  // namespace tevra

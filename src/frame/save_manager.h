@@ -41,4 +41,8 @@ class SaveDataManager : public Component {
   void Update() override;
 };
 
+/// Why the last save did not reach the disk, as the player is told it: a sentence without its full stop,
+/// which says what he can do about it.
+std::string WhyNotSaved();
+
 }  // namespace tevra

@@ -8,6 +8,7 @@
 #include "frame/save_manager.h"
 #include "frame/settings_keys.h"
 #include "frontend/main_canvas.h"
+#include "frontend/settings_screen.h"
 #include "frontend/team_pictures.h"
 #include "frontend/ui_manager.h"
 #include "platform/storage/settings_store.h"
@@ -62,9 +63,39 @@ std::string QuarterName(int quarter) {
   return quarter >= 1 && quarter <= 4 ? fmt::format("{} quarter", kQuarters.at(quarter - 1)) : "Overtime";
 }
 
+/// Which of the things a player would miss a damaged store still gave, in his words.
+std::string DescribeWhatWasKept(const std::vector<std::string>& kept) {
+  namespace Key = StringConstants;
+  const std::pair<std::array<const char*, 2>, const char*> kThings[] = {
+      {{Key::SesonModeSaveGamePP}, "your saved season"},
+      {{Key::PlayerSavedDataPP}, "your saved match"},
+      {{Key::IsUserRegesterd, Key::RegesterdUserName}, "your login"},
+      {{Key::SoundPP, Key::MusicPP}, "your sound and music settings"}};
+  std::vector<std::string> found;
+  for (const auto& [keys, thing] : kThings) {
+    const auto is_kept = [&](const char* key) { return key && std::ranges::count(kept, key) > 0; };
+    if (std::ranges::any_of(keys, is_kept)) found.emplace_back(thing);
+  }
+  if (found.empty()) return "None of them could be read, so the game starts afresh.";
+  std::string things = found.back();
+  if (found.size() > 1) {
+    found.pop_back();
+    things = fmt::format("{} and {}", fmt::join(found, ", "), things);
+  }
+  return fmt::format("The game kept {}; the rest is lost.", things);
+}
+
+void TellOfDamagedStore() {
+  const std::optional damage = Prefs().TakeDamageFoundAtStart();
+  if (!damage) return;
+  SettingsScreen::_instance->ShowPopup(
+      fmt::format("Your saved games and settings were damaged. {}", DescribeWhatWasKept(damage->kept)));
+}
+
 }  // namespace
 
 void LoadingScreen::OnStart() {
+  TellOfDamagedStore();
   const size_t teams = Teams().tevraRookieTeam.size();
   if (teams >= kLeastRookieTeams) return;
   LogError("Quick Game is disabled: it needs {} Rookie teams, and there are {}", kLeastRookieTeams, teams);
@@ -108,7 +139,7 @@ void LoadingScreen::OnLoadButtonClick() {
   GameModes::Instance().SelectedDiffcultyLevel = static_cast<Level>(saved.CurrentGameDifficulty);
   SeasonModeScreen::instance->playModeSelection->value = saved.CurrentGameDifficulty;
   UIManager::instance->setUpVsScreen(saved.PlayerTeamName, saved.AITeamName, saved.CurrentGameDifficulty,
-                                     true);
+                                     saved.isPlayerHome);
   SetScreen(ScreenNames::kVersus);
 }
 

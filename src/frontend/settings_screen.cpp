@@ -50,7 +50,7 @@ void SettingsScreen::OnClickContactUs() {
 }
 
 void SettingsScreen::onSettingClickMenu() {
-  LogError("onSettingClickMenu");
+  LogInfo("onSettingClickMenu");
   menuClick = true;
 }
 

@@ -25,7 +25,7 @@ void Tutorial::OffTutorial() {
 void Tutorial::SeasonModeClick() {
   IsSeasonClick = true;
   SeasonMode->SetActive(false);
-  LogError("onTutorial 2");
+  LogInfo("onTutorial 2");
   RememberAsShown();
 }
 
@@ -33,7 +33,7 @@ void Tutorial::OtherButtonClick() {
   otherclick = true;
   QuickMode->SetActive(false);
   Tuto->SetActive(false);
-  LogError("onTutorial 4");
+  LogInfo("onTutorial 4");
   if (IsSeasonClick) RememberAsShown();
 }
 

@@ -39,7 +39,7 @@ class Tutorial : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override { LogError("Start called tutorial"); }
+  void OnStart() override { LogInfo("Start called tutorial"); }
 };
 
 }  // namespace tevra

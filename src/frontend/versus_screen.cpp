@@ -35,13 +35,14 @@ void VersusScreen::OnContinueButtonClick() {
       !SaveDataManager::_Inst->SaveSeaonModeGame(application.SeasonModeSavedData)) {
     // The match's result could not be kept either, so the match waits until the season can be saved.
     LogError("The season could not be saved");
-    SettingsScreen::_instance->ShowPopup("The season could not be saved. Free some storage and try again.");
+    SettingsScreen::_instance->ShowPopup(
+        fmt::format("The season could not be saved. {}, and try again.", WhyNotSaved()));
     return;
   }
   SeasonModeManager::instance->EmptyTeamData();
   SeasonModeManager::instance->OnMatchStarting();
   ShowLoading(true);
-  LogError("{}ApplicationManager.instance.AITeamName", application.AITeamName());
+  LogInfo("{}ApplicationManager.instance.AITeamName", application.AITeamName());
   if (!application.UseDLC) return LoadGameScene();
   AssetBundleDownloadManager& downloader = *AssetBundleDownloadManager::_Inst;
   downloader.on_cancel = Calls(*this, &VersusScreen::ShowLoading, false);

@@ -222,7 +222,7 @@ class GameController : public Component,
   void PauseClockIfPlayWasDead();
   void SetTimeouts(int count);
   void EnableTimeoutButtons(bool enabled);
-  Routine TimeoutFunction();
+  Routine TimeoutFunction(bool resume_game_clock);
 
   Routine WaitForSeconds(float WaitSeconds);
   void SendSacker();

@@ -38,6 +38,7 @@ class TimerManager : public Component {
   /// The next start begins again from the full length.
   void PausePlayClockTime();
   void StopPlayClockTimer();
+  bool IsPlayClockRunning() const { return play_tick_.IsRunning(); }
   /// Keeps a running play clock from counting, as a timeout does. Releasing it, or starting the clock again,
   /// ends the hold, and the clock counts again from its full length. Stopping the clock ends the hold too.
   void HoldPlayClock() { play_clock_held_ = play_tick_.IsRunning(); }

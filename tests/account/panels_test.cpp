@@ -32,6 +32,15 @@ class PanelsTest : public GameTest {
     Tap("Start");
     Tap("Continue");
   }
+  /// The guest once logged in with that name, and the server is the fake one.
+  void RememberAccount(const FakeServer& server, const std::string& name) {
+    config.settings = server.Settings();
+    config.settings["tutorial_url"] = "";
+    StartAsGuest();
+    Prefs().SetString("IsUserRegesterd", "YES");
+    ServerManager::RememberLogin(name, kPassword);
+    ASSERT_TRUE(Prefs().Flush());
+  }
   void LogIn(const std::string& name, const std::string& password) {
     TypeInto("Username or email", name);
     TypeInto("Password", password);
@@ -149,12 +158,7 @@ TEST_F(PanelsTest, TheTutorialLeadsANewcomerFromTheLoginButtonToTheWelcome) {
 
 TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
   FakeServer server;
-  config.settings = server.Settings();
-  config.settings["tutorial_url"] = "";
-  StartAsGuest();
-  Prefs().SetString("IsUserRegesterd", "YES");
-  ServerManager::RememberLogin("ann", kPassword);
-  ASSERT_TRUE(Prefs().Flush());
+  RememberAccount(server, "ann");
   server.Answer(
       {{R"({"success": true, "token": "t", "data": {"_id": "u1", "referal_user_id": null}})"},
        {R"({"success": true, "data": {"game_state": "{\"UserName\": \"ann\", \"UserID\": \"\"}"}})"}});
@@ -167,6 +171,33 @@ TEST_F(PanelsTest, AStoredRecordThatIsRefusedGreetsNobody) {
   Tap("Settings");
   WaitFor("Settings");
   EXPECT_FALSE(Sees("Log Out"));
+}
+
+TEST_F(PanelsTest, ALoginThatFailsAtTheStartSaysSo) {
+  FakeServer server;
+  RememberAccount(server, "hank");
+
+  const struct {
+    const char* reply;
+    const char* told;
+  } cases[] = {
+      {R"({"success": false, "message": "Wrong username or password"})", "Wrong username or password"},
+      {nullptr, ServerManager::kUnreachable}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.told);
+    if (test.reply) {
+      server.Answer({{test.reply}});
+    } else {
+      config.settings["server"] = "";
+    }
+    Start();
+    AwaitText(kReady);
+    EXPECT_TRUE(Sees(fmt::format("Could not log in as hank: {}.", test.told)));
+    EXPECT_TRUE(Sees("You play as the guest"));
+    if (test.reply) Shot("start_login_refused");
+    Tap("Start");
+    EXPECT_TRUE(CanTap("Log In"));
+  }
 }
 
 TEST_F(PanelsTest, AGuestStartsWithNoServer) {

@@ -1,5 +1,6 @@
 // The two programs, run as a user runs them.
 #include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
@@ -54,14 +55,39 @@ TEST_F(Programs, WhatCannotWorkEndsWithOneLineThatNamesIt) {
   }
 }
 
+TEST_F(Programs, TheScriptThatStartsTheServerSaysWhatTheGameSaysOfAFolderItCannotWrite) {
+  // The superuser may write anywhere, so he plays another user for the folder that is only read.
+  std::filesystem::permissions(data_dir.path(),
+                               std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                   std::filesystem::perms::others_exec);
+  const std::string as_reader = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::pair<std::string, const char*> cases[] = {
+      {"touch taken; {}", "taken/data: Not a directory"},
+      {"mkdir -p reader && chmod 555 reader; " + as_reader + "{}", "reader/data: Permission denied"}};
+  for (const auto& [setting_up, told] : cases) {
+    SCOPED_TRACE(told);
+    const std::string folder = std::string(told).substr(0, std::string(told).find(':'));
+    // The scripted player, which opens no window: a graphics driver may add lines of its own to the terminal
+    // as the program ends, under a leak checker.
+    const Outcome outcome = Run(fmt::format(
+        fmt::runtime(setting_up), fmt::format("{}/with-server {}/tevra-drive --data-dir {}", TEVRA_TOOLS_DIR,
+                                              config.assets_dir.parent_path().string(), folder)));
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, HasSubstr(told));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+  }
+}
+
 TEST_F(Programs, TheCommandLineWinsOverTheDataFolderAndThatOverThePackage) {
   WriteFile(data_dir.path() / "settings.json",
-            R"({"site": "folder", "server": "folder", "http_timeout": 3})");
+            R"({"site": "https://folder", "server": "https://folder", "http_timeout": 3})");
   const Settings settings =
-      ConfigFor({.data_dir = data_dir.path(), .settings = {{"server", "line"}}}).settings;
-  EXPECT_THAT(settings,
-              testing::IsSupersetOf(Settings{
-                  {"server", "line"}, {"site", "folder"}, {"http_timeout", "3"}, {"antialiasing", "4"}}));
+      ConfigFor({.data_dir = data_dir.path(), .settings = {{"server", "https://line"}}}).settings;
+  EXPECT_THAT(settings, testing::IsSupersetOf(Settings{{"server", "https://line"},
+                                                       {"site", "https://folder"},
+                                                       {"http_timeout", "3"},
+                                                       {"antialiasing", "4"}}));
 }
 
 TEST_F(Programs, ADamagedSettingsFileIsNamedOrReadAsItStands) {
@@ -86,6 +112,34 @@ TEST_F(Programs, ADamagedSettingsFileIsNamedOrReadAsItStands) {
       R"({"do":"shot","file":"out.png"})");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;
   EXPECT_THAT(outcome.output, testing::Not(HasSubstr("false")));
+}
+
+TEST_F(Programs, ASettingThatCannotBeUsedKeepsWhatItWasAndSaysSo) {
+  const Settings given{{"antialiasing", "banana"},
+                       {"server", "notaurl"},
+                       {"http_timeout", "soon"},
+                       {"site", "https://example.org"},
+                       {"video_password", "anything"}};
+  const Settings settings = ConfigFor({.data_dir = data_dir.path(), .settings = given}).settings;
+  EXPECT_EQ(settings.at("antialiasing"), "4");
+  EXPECT_EQ(settings.at("server"), "");
+  EXPECT_FALSE(settings.contains("http_timeout"));
+  EXPECT_EQ(settings.at("site"), "https://example.org");
+  EXPECT_EQ(settings.at("video_password"), "anything");
+
+  const Outcome outcome = Run("$drive --set antialiasing=banana --set server=notaurl --set http_timeout=0",
+                              R"({"do":"step","seconds":1})");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  const std::string log = ReadFile(data_dir.path() / "data" / "tevra.log");
+  std::istringstream lines(outcome.errors);
+  int told = 0;
+  for (std::string line; std::getline(lines, line); ++told) {
+    EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_THAT(line, testing::AnyOf(HasSubstr("antialiasing=\"banana\""), HasSubstr("server=\"notaurl\""),
+                                     HasSubstr("http_timeout=\"0\"")));
+  }
+  EXPECT_EQ(told, 3) << outcome.errors;
+  EXPECT_THAT(outcome.errors, HasSubstr("left unset"));
 }
 
 TEST_F(Programs, AScriptGetsOneReplyForEachLineAndSurvivesItsMistakes) {

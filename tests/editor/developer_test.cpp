@@ -56,6 +56,25 @@ TEST_F(DeveloperTools, ThePanelSetsTheMatchAndStopsAtANonNumber) {
   WaitForScene("Lobby");
 }
 
+TEST_F(DeveloperTools, TheFrameRateLeavesTheTimeoutButtonFree) {
+  config.developer = true;
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    config.screen_size = size;
+    Start("Game");
+    Tap("Skip Intro");
+    WaitForControl("3 Step", 30);
+    Step(1);
+    const SeenControl timeout = WaitForControl("Timeout");
+    const std::vector<SeenText> texts = LookAtScreen().texts;
+    const auto rate =
+        std::ranges::find_if(texts, [](const SeenText& text) { return text.text.ends_with("fps)"); });
+    ASSERT_NE(rate, texts.end()) << DescribeScreen();
+    EXPECT_TRUE(rate->rect.Within(timeout.rect).IsEmpty()) << DescribeScreen();
+    Shot(fmt::format("frame_rate_{}", size.x));
+  }
+}
+
 TEST_F(DeveloperTools, TheParadeReachesTheLastStadium) {
   Start("StadiumTest");
   const LogCapture log;

@@ -1,3 +1,4 @@
+#include "driver/match_player.h"
 #include "frame/application_manager.h"
 #include "frame/data_registry.h"
 #include "frame/records/match_tables.h"
@@ -8,7 +9,9 @@
 #include "frontend/menu_windows.h"
 #include "frontend/ui_manager.h"
 #include "frontend/versus_screen.h"
+#include "match/game_controller.h"
 #include "platform/net/network.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings_store.h"
 #include "support/game_test.h"
 
@@ -190,6 +193,71 @@ TEST_F(Menu, TheLoadGameCardShowsTheSavedMatchOrNoScoreAtAll) {
   EXPECT_EQ(saved.LoadGameUserLogo->texture, logo("BULLDOGS UNIVERSITY"));
   EXPECT_EQ(saved.LoadGameOpponentLogo->texture, logo("Wildcats A & M Univ"));
   EXPECT_NE(saved.LoadGameUserLogo->texture, saved.LoadGameOpponentLogo->texture);
+}
+
+TEST_F(Menu, AResumedMatchShowsTheVenueWhereItIsPlayed) {
+  for (const bool at_home : {true, false}) {
+    SCOPED_TRACE(at_home);
+    OpenMenu();
+    Tap("Quick Game");
+    // The draw of the venue, made again.
+    ApplicationManager& application = *ApplicationManager::instance;
+    application.IsAtHomeQMode = at_home;
+    UIManager::instance->setUpVsScreen(application.plTeamQmode, application.oppTeamQmode, 0, at_home);
+    Step(1.5);
+    const VersusScreen& versus = *VersusScreen::_Inst;
+    const std::string home = versus.homeTeamName->text;
+    const std::string stadium = versus.StadiumPic->texture->name;
+    Tap("Continue");
+    WaitForScene(GameController::kSceneName);
+    Tap("Skip Intro");
+    WaitForControl("3 Step", 30);
+    const std::string played_at = GameController::Instance->NameOfStadium;
+    MatchPlayer(*game).SaveAndLeave();
+    WaitForScene("MainMenu(UI)");
+
+    Tap("Load Game", 10);
+    Step(1.5);
+    EXPECT_EQ(VersusScreen::_Inst->homeTeamName->text, home);
+    EXPECT_EQ(VersusScreen::_Inst->StadiumPic->texture->name, stadium);
+    Tap("Continue");
+    WaitForScene(GameController::kSceneName);
+    EXPECT_EQ(GameController::Instance->NameOfStadium, played_at);
+    SaveDataManager::_Inst->DeleteSavedGame();
+  }
+}
+
+TEST_F(Menu, ADamagedStoreIsToldOnceWithWhatWasKept) {
+  const std::filesystem::path file = data_dir.path() / "settings.db";
+  const struct {
+    std::function<void()> damage;
+    const char* told;
+  } cases[] = {{[&] {
+                  // A page in the middle of the long season breaks, and the sound setting before it stays.
+                  std::string bytes = ReadFile(file);
+                  constexpr std::size_t kPage = 4096;
+                  bytes.replace(bytes.size() - 2 * kPage, 4, "\x7F\x7F\x7F\x7F");
+                  WriteFile(file, bytes);
+                },
+                "The game kept your sound and music settings; the rest is lost."},
+               {[&] { WriteFile(file, "no database"); }, "None of them could be read"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.told);
+    Start();
+    Prefs().SetInt(StringConstants::SoundPP, 0);
+    Prefs().SetString(StringConstants::SesonModeSaveGamePP, std::string(20000, 'x'));
+    ASSERT_TRUE(Prefs().Flush());
+    Quit();
+    test.damage();
+    OpenMenu();
+    WaitFor("Your saved games and settings were damaged.");
+    EXPECT_TRUE(Sees(test.told)) << DescribeScreen();
+    Shot("damaged_store");
+    Tap("Continue");
+    OpenMenu();
+    Step(1);
+    EXPECT_FALSE(Sees("were damaged"));
+  }
 }
 
 TEST_F(Menu, TheBackKeyClosesWhatIsOpenOrAsksWhetherToQuit) {

@@ -136,6 +136,38 @@ TEST_F(MatchFlow, ATimeoutEndsWithTheNextPlay) {
   EXPECT_EQ(Clocks().matchCountdownTimer, clock);
 }
 
+TEST_F(MatchFlow, ATimeoutAfterADeadBallCostsNeitherTimeNorYards) {
+  // An incomplete pass and a penalty (the outcome Fumble of a wrong answer) stop the game clock, and their
+  // game cast keeps the play clock waiting for the next play. The timeout may come once the game cast is up,
+  // or while the referee still shows the call.
+  for (const EventState dead : {Incomplete, Fumble}) {
+    for (const bool before_the_cast : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {} the game cast", NameOf(dead), before_the_cast ? "before" : "after"));
+      Match().TimeoutVal = 3;
+      ReachQuestion();
+      AnswerFor(dead);
+      if (before_the_cast) {
+        WaitUntil([] { return !GameController::IsGamePlaying; }, 25);
+        Step(1);
+        ASSERT_FALSE(Match().IsGameCastShown);
+      } else {
+        WaitForReport();
+        Step(5);
+      }
+      Tap("Timeout");
+      const auto spot = DownAndSpot();
+      const double clock = Clocks().matchCountdownTimer;
+      Step(50);
+      EXPECT_EQ(Clocks().matchCountdownTimer, clock) << "the timeout's end set the game clock going";
+      Step(45);
+      EXPECT_EQ(Clocks().matchCountdownTimer, clock);
+      EXPECT_EQ(DownAndSpot(), spot) << "a delay of game after the timeout";
+      Continue();
+      ASSERT_TRUE(CanTap("3 Step"));
+    }
+  }
+}
+
 TEST_F(MatchFlow, ThePauseMenuStopsAPlayAndLetsItGoOn) {
   ReachQuestion();
   Tap("Pause");

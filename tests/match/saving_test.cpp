@@ -2,6 +2,7 @@
 #include "match/match_test.h"
 #include "platform/json/json.h"
 #include "support/full_disk.h"
+#include "support/read_only_folder.h"
 
 namespace tevra {
 namespace {
@@ -35,6 +36,18 @@ TEST_F(SavedMatch, ComesBackAsItWas) {
   EXPECT_NEAR(Match().CurrentSelectedStadium->Yaw(), 180, 0.1);
   Continue();
   EXPECT_TRUE(CanTap("3 Step"));
+}
+
+TEST_F(SavedMatch, DrawsNoMarkForAPlayThatWasNotRun) {
+  // The spot where the last play began is not kept, so its gain cannot be drawn again.
+  Situate(1, 10, 12);
+  ReachQuestion();
+  AnswerFor(Complete);
+  CarryBallTo(30);
+  ASSERT_FALSE(Match().ArrowParent->Children().empty());
+  SaveAndResume();
+  EXPECT_TRUE(std::ranges::all_of(Match().ArrowParent->Children(), &Object::IsDoomed));
+  EXPECT_TRUE(Match().GameCastLine->object().IsActive());
 }
 
 TEST_F(SavedMatch, CountsAPlayThatHasEndedAndNoneThatHasNot) {
@@ -101,16 +114,27 @@ TEST_F(SavedMatch, KeepsTheCrowdOfAQuickGame) {
   }
 }
 
-TEST_F(SavedMatch, StaysOpenWhenTheDiskIsFull) {
-  {
-    const FullDisk full;
-    MatchPlayer(*game).SaveAndLeave();
+TEST_F(SavedMatch, StaysOpenWhenTheDiskRefusesAndSaysWhy) {
+  const struct {
+    std::function<std::any()> refuse;
+    const char* told;
+  } cases[] = {
+      {[] { return std::make_shared<FullDisk>(); }, "free some storage"},
+      {[&] { return std::make_shared<ReadOnlyFolder>(data_dir.path()); }, "check the folder's permissions"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.told);
+    {
+      const std::any refusal = test.refuse();
+      MatchPlayer(*game).SaveAndLeave();
+    }
+    EXPECT_TRUE(Sees("could not be saved"));
+    EXPECT_TRUE(Sees(test.told)) << DescribeScreen();
+    EXPECT_EQ(Season().state.currWeek, 4);
+    Shot("not_saved");
+    Tap("OK");
+    Tap("Resume");
+    WaitForControl("3 Step");
   }
-  EXPECT_TRUE(Sees("could not be saved"));
-  EXPECT_EQ(Season().state.currWeek, 4);
-  Tap("OK");
-  Tap("Resume");
-  WaitForControl("3 Step");
 }
 
 }  // namespace

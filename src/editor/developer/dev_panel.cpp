@@ -35,7 +35,7 @@ bool ReadYardLine(const InputField& field, int& yard_line) {
   if (!Read(field, painted)) return false;
   if (std::abs(painted) > kLargestYardEntry) return Refuse(field);
   const float from_midfield = painted > 0 ? kHalfField - painted : std::abs(painted) - kHalfField;
-  LogError(" current yard {}", from_midfield);
+  LogInfo(" current yard {}", from_midfield);
   yard_line = static_cast<int>(from_midfield);
   return true;
 }

@@ -55,13 +55,13 @@ void PlayEditor::OnCoverageEditButtonClick() { BeginEditing(Side::DEFENSE); }
 
 bool PlayEditor::AddCoverageToDatabase() {
   CurrentSelectedLevel = coverage_home_.level;
-  LogError("CurrentSelectedLEvel{}", CurrentSelectedLevel);
+  LogInfo("CurrentSelectedLEvel{}", CurrentSelectedLevel);
   Data::Levels* level = LevelAt(Here());
   if (RefuseMissing(!level)) return false;
   Data::Coverage* record = CoverageAt(Here(CurrentEditingModeCoverageName));
   if (!record) {
-    LogError(" Add ");
-    LogError("{} 3 {} 4 ", Markers(Side::DEFENSE).size(), Markers(Side::OFFENSE).size());
+    LogInfo(" Add ");
+    LogInfo("{} 3 {} 4 ", Markers(Side::DEFENSE).size(), Markers(Side::OFFENSE).size());
     record = &level->coverages.emplace_back();
     record->Difficulty = level->Difficulty;
     record->Name = record->ID = CurrentEditingModeCoverageName;
@@ -72,7 +72,7 @@ bool PlayEditor::AddCoverageToDatabase() {
 
 void PlayEditor::SaveCoverage() {
   if (!AddCoverageToDatabase()) return;
-  LogError("Save Coverage {}", CurrentEditingModePlayName);
+  LogInfo("Save Coverage {}", CurrentEditingModePlayName);
   HideList();
   IsCoverageEditingMode = false;
   CoverageValText->color = kSavedColor;

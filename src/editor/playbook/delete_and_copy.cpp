@@ -26,8 +26,8 @@ void PlayEditor::DeletePlay(ItemType Type, const std::string& ID) {
     if (RefuseMissing(index < 0)) return;
     auto& records = LevelAt(Here())->coverages;
     const bool on_the_field = records[index].ID == CurrentEditingModeCoverageName;
-    LogError("--{}-66---{}--", CurrentEditingModeCoverageName, records[index].ID);
-    LogError("----{}", on_the_field ? "True" : "False");
+    LogInfo("--{}-66---{}--", CurrentEditingModeCoverageName, records[index].ID);
+    LogInfo("----{}", on_the_field ? "True" : "False");
     if (on_the_field) DropCoverage();
     records.erase(records.begin() + index);
     OnLevelsClick();

@@ -86,7 +86,7 @@ bool PlayEditor::AddDataToPlay() {
   if (RefuseMissing(!play)) return false;
   if (Data::PlayData* record = FormationPlayAt(Here(CurrentEditingModePlayName))) {
     record->playPlayerData = Capture(Side::OFFENSE);
-    for (size_t i = 0; i < record->playPlayerData.size(); ++i) LogError(" Add ");
+    for (size_t i = 0; i < record->playPlayerData.size(); ++i) LogInfo(" Add ");
     return true;
   }
   play->formationPlayData.push_back({.playPlayerData = Capture(Side::OFFENSE),

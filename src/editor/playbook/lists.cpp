@@ -139,7 +139,7 @@ Routine PlayEditor::LazyLoadPLAY(const std::vector<Data::Play>& PlayList) {
 }
 
 Routine PlayEditor::LazyLoadFORMATIONPLAY(const std::vector<Data::PlayData>& SelectedFomationPlay) {
-  LogError("Lazy Load Formation");
+  LogInfo("Lazy Load Formation");
   return FillSlowly(EntriesOf(FORMATIONPLAY, SelectedFomationPlay));
 }
 
@@ -161,8 +161,8 @@ Routine PlayEditor::LazyLoadLEVELS(const std::vector<Data::Levels>& LevelsList) 
 }
 
 Routine PlayEditor::LazyLoadCOVERAGES(const std::vector<Data::Coverage>& Coverages) {
-  LogError("Next Index {}", NextIndexval);
-  LogError("PreviousIndexval {}", PreviousIndexval);
+  LogInfo("Next Index {}", NextIndexval);
+  LogInfo("PreviousIndexval {}", PreviousIndexval);
   const int count = static_cast<int>(Coverages.size());
   if (Service<Scenes>().ActiveName() == kSceneName) {
     PreviousIndexval = 0;

@@ -35,7 +35,7 @@ void PlayEditor::OnCoverageClickInMatingMode() {
   if (Refuse(CurrentEditingModePlayName.empty(), "Pick the formation play to pair it with first.")) return;
   auto& entries = Playbook().coveragesForPlays;
   const int found = GetIndexInSelectedplayCoverage(CurrentEditingModePlayName);
-  LogError("_Index{}", found);
+  LogInfo("_Index{}", found);
   HideList();
   if (found < 0) entries.push_back({CurrentEditingModePlayName, CurrentEditingModePlayName, {}});
   std::vector<std::string>& paired = (found < 0 ? entries.back() : entries[found]).MyCoverages;

@@ -39,7 +39,7 @@ void GridLayout::ShowRoutes() {
     return object().SetActive(false);
 
   DestroyPreviousButtons();
-  LogError("{}Index ", NameOf(positioner.lastSelectedPlayer));
+  LogInfo("{}Index ", NameOf(positioner.lastSelectedPlayer));
   const int row = GetIndexinPlayerRoutesList(NameOf(positioner.lastSelectedPlayer));
   if (row < 0) return;
   for (const RouteList& route : Players_Routes[row].RouteList) {
@@ -68,7 +68,7 @@ void GridPrefab::OnPrefabClick() {
   const PlayBooksData::RouteData& route = routes[static_cast<size_t>(RouteTypes)];
   PathType = route.pathType;
   RouteTypes = route.RouteName;
-  LogError("path type {}", NameOf(PathType));
+  LogInfo("path type {}", NameOf(PathType));
   isStraightPath = PathType == tevra::PathType::STRAIGHT || PathType == tevra::PathType::BLOCK;
   gameObjectToSpawn = isStraightPath ? RoutePositioner::_instance->positionHandlePrefab
                                      : RoutePositioner::_instance->curveHandler;

@@ -31,7 +31,7 @@ void RoutePositioner::OnCreate() {
 void RoutePositioner::DisplayTransformsForRoute(int routeType) {
   // As with the markers, only the side that is being edited takes a route.
   if (!playerScript || !PlayEditor::Instance->IsEditingRoutesOf(playerScript->Team)) return;
-  LogError("Route Type {}", routeType);
+  LogInfo("Route Type {}", routeType);
   const auto type = static_cast<PathType>(routeType);
   if (type == PathType::CURVE && playerScript && !playerScript->IsCurveAdded && !playerScript->IslineAdded) {
     curvedPositions = AttachCurve(*playerScript).GetLine().points;

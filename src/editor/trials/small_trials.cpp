@@ -6,7 +6,7 @@ void test1::OnStart() { test2::INstance->StartCo(); }
 
 Routine test2::VCVideoDownloadProcess() {
   while (true) {
-    LogError("VCVideoDownloadProcess");
+    LogInfo("VCVideoDownloadProcess");
     co_await NextFrame();
   }
 }

@@ -107,7 +107,7 @@ Routine PlayerMovement_AI::CheckIFPlayerRunnigPassQB() {
   const auto spot = [] { return PlayerManager::Instance->QB.front()->Position(); };
 
   while (pass_is_due() && Position().z > spot().z + kPocketDepth) co_await NextLiveFrame();
-  LogError("passed qb check{}", NameOf(MyRole));
+  LogInfo("passed qb check{}", NameOf(MyRole));
   while (pass_is_due() && Distance(Position(), spot()) > kAtQuarterback) {
     Contacts().AimProbe(spot());
     if (Animation().root_motion) {

@@ -54,8 +54,8 @@ bool CollisionDetectionScript::MayTackle(const Object& carrier) const {
 
 void CollisionDetectionScript::ForTackle(Object& Which) {
   if (!MayTackle(Which)) return;
-  if (Outcome() == EventState::Fumble) LogError("Tackel Here {}", NameOf(playerMovement_->MyRole));
-  if (IsInterception(Outcome())) LogError("Tackel {}", NameOf(playerMovement_->MyRole));
+  if (Outcome() == EventState::Fumble) LogInfo("Tackel Here {}", NameOf(playerMovement_->MyRole));
+  if (IsInterception(Outcome())) LogInfo("Tackel {}", NameOf(playerMovement_->MyRole));
   Start(SelectTackle(Which));
 }
 

@@ -136,7 +136,7 @@ void PlayEditorPlayerScript::EnableEventSystem() {
 void PlayEditorPlayerScript::onUiClick() {
   PlayerPostioner::Instance->CurrentSelectedPlayer = Role;
   PlayerPostioner::Instance->lastSelectedPlayer = Role;
-  LogError("<<--asdasd");
+  LogInfo("<<--asdasd");
   Port<EditorPort>().PaletteIconClicked(*this);
 }
 

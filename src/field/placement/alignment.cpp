@@ -85,11 +85,11 @@ float DeepestUnderneath(float room) { return SqueezedDepth(kDeepestUnderneath, r
 float DefenceShift(std::string_view family) {
   float shift = kUsualShift;
   if (Contains(family, "COVER 1")) {
-    LogError("COVER 1");
+    LogInfo("COVER 1");
     shift = kCoverOneShift;
   }
   if (Contains(family, "OFF MAN")) {
-    LogError("Inside Off man");
+    LogInfo("Inside Off man");
     shift = kOffManShift;
   }
   return shift;
@@ -113,7 +113,7 @@ void PlayerPostioner::UpdateHandlePosOffence() {
 
 void PlayerPostioner::SetPositionOffsetDefence(Team /*team*/) {
   const std::string family = PlayManger::Instance ? PlayManger::Instance->QuesCoverName : "";
-  LogError("Selected cover {}", family);
+  LogInfo("Selected cover {}", family);
   const Vec3 front = Ball::_instance->_Ball->Position() + Vec3{DefenceShift(family), 0, kFrontFromBall};
   Carry(*player3DParentDefence, FrontAnchor(*PlayerManager::Instance, *player3DParentDefence), front);
   UpdateHandlePosDefence();

@@ -101,8 +101,8 @@ bool AnimatePlay3dView::TakeUpCoverage() {
 
   const std::string& coverage = PlayManger::Instance->SelectedCoverName;
   const bool two_man = Contains(coverage, "COV-2 MAN");
-  LogError("{}PlayManger.Instance.SelectedCoverName.ContainsCOV - 2 MAN){}", coverage,
-           two_man ? "True" : "False");
+  LogInfo("{}PlayManger.Instance.SelectedCoverName.ContainsCOV - 2 MAN){}", coverage,
+          two_man ? "True" : "False");
   const bool drops = two_man || std::abs(Position().x - Ball::_instance->_Ball->Position().x) < kBoxHalfWidth;
   if (drops) MyMovementAi->StartBackpedal();
   return !drops;

@@ -22,7 +22,7 @@ class FieldTextureScript : public Component {
   void Update() override {
     if (!EnableDebug || !DeveloperKeyPressed("O") || AllFieldTexture.empty()) return;
     if (CurrentTexCount >= std::ssize(AllFieldTexture)) CurrentTexCount = 0;
-    LogError("Current Count {}", CurrentTexCount);
+    LogInfo("Current Count {}", CurrentTexCount);
     FieldMaterial->materials.at(0).texture = FindTexture(AllFieldTexture[CurrentTexCount++]);
   }
 };

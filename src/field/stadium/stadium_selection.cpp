@@ -51,8 +51,8 @@ void RookieStadiumSelection::BuildByName(const std::string& stadium_name) {
   const std::string folder = GameController::modifyTeamNameString(stadium_name);
   const std::string& mode = ModeNames.at(PlayMode);
   const bool is_final = FinalGameFlag::IsFinalGame;
-  LogError("StadiumName :--{} ModeNames[PlayMode] :--{}(GameController.IsFinalGame){}", folder, mode,
-           is_final);
+  LogInfo("StadiumName :--{} ModeNames[PlayMode] :--{}(GameController.IsFinalGame){}", folder, mode,
+          is_final);
   if (HasRunningTrack(folder, mode)) TracksObject.at(0)->SetActive(true);
 
   Build(FindResource<Model>(TeamStadium(folder, mode)), FindTexture(TeamFieldTexture(folder, mode)));

@@ -57,7 +57,7 @@ void Cache(const std::filesystem::path& file, const Bundle& bundle) {
 
 void AssetBundleDownloadManager::OnStart() {
   _Inst = this;
-  LogError("{}", PersistentDataPath());
+  LogInfo("{}", PersistentDataPath());
 }
 
 std::string AssetBundleDownloadManager::AssetTeamName(const std::string& TeamName) {
@@ -102,7 +102,7 @@ Routine AssetBundleDownloadManager::LoadAsstes() {
 }
 
 Routine AssetBundleDownloadManager::Fetch(std::string key, Holder& held) {
-  LogError("TeamName {}", key);
+  LogInfo("TeamName {}", key);
   if (!IsPlainFileName(key)) co_return ShowError("There is no such team");
   if (FileExists(CacheFile(key))) {
     if (!held || !held->IsLoaded()) held = ReadCached(CacheFile(key));
@@ -135,7 +135,7 @@ void AssetBundleDownloadManager::ShowError(const std::string& error) {
   failed_ = true;
   Panel().SetActive(true);
   RetryButton->SetActive(true);
-  LogError("Error: {}", error);
+  LogWarning("Error: {}", error);
   LoadingText->text = "Error: " + error;
 }
 

@@ -39,7 +39,7 @@ void GamePlayAudioManager::PlaySoundAccordingToStadiumAndPlace(bool isHome, cons
     return Small_Crowd_with_Band_Final_Rookie();
   }
   if (SelectedLevel() == Level::Collegiate) {
-    LogError("isHome{}TeamName{}", isHome ? "True" : "False", TeamName);
+    LogInfo("isHome{}TeamName{}", isHome ? "True" : "False", TeamName);
     if (!isHome) return Crowd_User_Away_Game_Crowd_Final_Colligiate();
     if (IsAmong(TeamName, SameSoundTeamSet1_Colligiate))
       return Crowd_Home_Game_with_background_band_3_Colligiate();
@@ -49,7 +49,7 @@ void GamePlayAudioManager::PlaySoundAccordingToStadiumAndPlace(bool isHome, cons
 }
 
 void GamePlayAudioManager::PlayTouchDown(bool ishome) {
-  LogError("PlayTouchDown{}", NameOf(SelectedLevel()));
+  LogInfo("PlayTouchDown{}", NameOf(SelectedLevel()));
   if (SelectedLevel() == Level::Rookie) {
     ishome ? Home_Crowd_with_Touchdown_Field_Goal_Cheer_Final_Rookie()
            : Away_Gam_Touchdown_for_User_Final_Rookie();

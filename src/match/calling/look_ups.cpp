@@ -63,7 +63,7 @@ int PlayManger::GetIndexInCoverages(const std::string& coverage, int levelIndex)
 
 int PlayManger::SelectCoverageFromMainList(const std::string& SelectedCoverFromLogic, int levelIndex) {
   const auto logged_name = [&](const PlayBooksData::Coverage& coverage) {
-    LogError("SelectedCoverFromLogic =---{}----{}", SelectedCoverFromLogic, coverage.Name);
+    LogInfo("SelectedCoverFromLogic =---{}----{}", SelectedCoverFromLogic, coverage.Name);
     return coverage.Name;
   };
   return IndexOfName(Playbook().levels.at(levelIndex).coverages, logged_name, SelectedCoverFromLogic);

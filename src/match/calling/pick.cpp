@@ -20,7 +20,7 @@ bool PlayManger::OnFormationPlayClick(const std::string& Name, const std::string
   }
   const PlayBooksData::Coverage& coverage = Playbook().levels.at(level).coverages.at(chosen);
   SelectedCoverName = coverage.Name;
-  LogError("Selected Cover name{}", SelectedCoverName);
+  LogInfo("Selected Cover name{}", SelectedCoverName);
 
   Port<FieldPort>().ResetMarkerParents();
   Spawn(coverage.playPlayerData);
@@ -57,15 +57,15 @@ const WeightedFamilies* PlayManger::FamiliesFor(int level) const {
   const int condition = PlayConditionIndex();
   if (isEndZone()) return &table.ConditionPlayEndZoneAlgo.at(condition).coverDataForPlayAlgo;
 
-  LogError("LevelIndex {}", level);
-  LogError("SelectedCoveragePlayerData {}", MatchTables().playSelectionData.size());
-  LogError("{}yard condition{}", DevModeOn ? "True" : "False", condition);
+  LogInfo("LevelIndex {}", level);
+  LogInfo("SelectedCoveragePlayerData {}", MatchTables().playSelectionData.size());
+  LogInfo("{}yard condition{}", DevModeOn ? "True" : "False", condition);
   const auto& entries = table.ConditionPlayAlgo.at(DevModeOn ? DevMentConDINdex : condition);
   const WeightedFamilies* families = FamiliesAgainst(entries, Call());
   for (const auto& entry : entries.PlayAlgoCoverageData) {
     if (&entry.coverDataForPlayAlgo != families) continue;
-    LogError("{}PlayAlgoCoverageAlgo[CurrentPlayIndexInPlayAlgoCoverageData].   {}", DevMentConDINdex,
-             entry.PlayNames);
+    LogInfo("{}PlayAlgoCoverageAlgo[CurrentPlayIndexInPlayAlgoCoverageData].   {}", DevMentConDINdex,
+            entry.PlayNames);
   }
   return families;
 }
@@ -80,7 +80,7 @@ int PlayManger::SelectCoverageForPlay(int level) {
   const std::vector<int> candidates =
       CandidateCoverages(Playbook().levels.at(level).coverages, *family, Call(), isEndZone());
   const int chosen = candidates.empty() ? -1 : candidates[RandomInt(0, static_cast<int>(candidates.size()))];
-  if (!isEndZone()) LogError("FinalMainSelectedCoverageIndex {}", chosen);
+  if (!isEndZone()) LogInfo("FinalMainSelectedCoverageIndex {}", chosen);
   return chosen >= 0 ? chosen : RandomCoverage(level, *families);
 }
 
@@ -90,7 +90,7 @@ int PlayManger::RandomCoverage(int level, const WeightedFamilies& families) {
   const int chosen = RandomInt(0, static_cast<int>(coverages.size()));
   const std::vector<std::string>& all_families = MatchTables().AllCoverageList;
   const int family = FamilyOfCoverage(all_families, coverages[chosen].Name);
-  if (!isEndZone()) LogError("index_Temp{}", family);
+  if (!isEndZone()) LogInfo("index_Temp{}", family);
   LogError("Hello Guys Random Cover is Selected , Please Report Screenshot of data below to Developers");
   if (!isEndZone()) LogError("According to algo selected Cover is:-{}", QuesCoverName);
   LogError("Play Name:-{}", CurrentSelectedFormationPlay);

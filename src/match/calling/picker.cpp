@@ -111,10 +111,10 @@ void PlayManger::ListFormation(const PlayBooksData::PlayData& formation,
                                const PlayBooksData::HashData& diagram) {
   const std::string label = diagram.PlayDisplayName();
   if (label.empty()) {
-    LogError("else part");
+    LogInfo("else part");
   } else if (std::ranges::count(InstentiatedPlays, label) > 0) {
-    LogError("1{}", label);
-    LogError("Hide true");
+    LogInfo("1{}", label);
+    LogInfo("Hide true");
     return;
   }
   InstentiatedPlays.push_back(label);

@@ -31,8 +31,8 @@ Routine PlayManger::AutoMatePlayClick() {
       for (const PlayBooksData::PlayData& formation : books[book].plays[play].formationPlayData) {
         SelectedBook = books[book].Name;
         CurrentSelectedPlay = books[book].plays[play].Name;
-        LogError("Automation Data  :--{}-----:Selected play:---{}--------------Formation Name ------------{}",
-                 SelectedBook, CurrentSelectedPlay, formation.Name);
+        LogInfo("Automation Data  :--{}-----:Selected play:---{}--------------Formation Name ------------{}",
+                SelectedBook, CurrentSelectedPlay, formation.Name);
         OnFormationPlayClick(formation.ID, formation.Name);
         co_await Seconds(kSecondsPerPlay);
         CLearData();
@@ -46,7 +46,7 @@ Routine PlayManger::AutoMatePlayClick() {
 Routine PlayManger::AutoMateCoverage() {
   for (size_t level = 0; level < Playbook().levels.size(); ++level) {
     const std::vector<PlayBooksData::Coverage>& coverages = Playbook().levels[level].coverages;
-    LogError("{}--level  index{}", level, coverages.size());
+    LogInfo("{}--level  index{}", level, coverages.size());
     for (size_t i = 0; i < coverages.size(); ++i) {
       Port<FieldPort>().ResetMarkerParents();
       Spawn(coverages[i].playPlayerData);

@@ -13,7 +13,7 @@ constexpr float kGameCastAfterDelayOfGame = 3.5f;
 
 void GameController::StartQuarterTimer() {
   Clocks().OnTimerStart([this] {
-    LogError("callBack in Gamecontroller");
+    LogInfo("callBack in Gamecontroller");
     QuarterTimerEnd();
   });
   clock_label_.Stop();
@@ -47,7 +47,7 @@ void GameController::PauseClockIfPlayWasDead() {
 void GameController::StartPlayClockTimer() {
   if (IsPossessionOver()) return;
   Clocks().OnPlayClockStart([this] {
-    LogError("callBack in Gamecontroller");
+    LogInfo("callBack in Gamecontroller");
     PlayClockTimeEnd();
   });
   if (play_clock_label_.IsRunning()) return;
@@ -69,7 +69,7 @@ void GameController::ChangePlayClockAnimState(std::string_view currentTrigger,
 }
 
 void GameController::PlayClockTimeEnd() {
-  LogError("PlayClockTimeEnd");
+  LogInfo("PlayClockTimeEnd");
   StopPlayClockTimeEvent();
   if (IsPossessionOver()) return;
 
@@ -91,7 +91,7 @@ void GameController::PlayClockTimeEnd() {
     StartPlayClockTimer();
     return;
   }
-  LogError("Timeout");
+  LogInfo("Timeout");
   RefreePopupText->text = "Delay Of Game \n5 Yard Penalty";
   Signal(RefereeSignal::Penalty);
   RefreePopUp->SetActive(true);

@@ -19,4 +19,8 @@ inline CutScenePort& CutScenes() { return Port<CutScenePort>(); }
 /// Null without a season controller.
 inline SeasonMatchState* Season() { return Port<SeasonPort>().State(); }
 
+/// Whether the game cast of a play with this outcome sets the play clock going. After the other outcomes it
+/// waits for the teams to line up.
+bool RestartsPlayClock(EventState outcome);
+
 }  // namespace tevra

@@ -42,7 +42,7 @@ void GameController::OnGameCastScreenContinuePress() {
     ResetValues.Raise();
   }
   if (CalculateKickoffReturn)
-    LogError("{}", step == NextStep::KickOff ? "ShowKickOffReturn " : "ChangePossession ");
+    LogInfo("{}", step == NextStep::KickOff ? "ShowKickOffReturn " : "ChangePossession ");
   switch (step) {
     case NextStep::Snap: return ReadyNextSnap();
     case NextStep::OfferPunt: IsPuntShown = true; return ShowPuntChoice();

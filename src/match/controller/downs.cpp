@@ -8,14 +8,14 @@ namespace tevra {
 
 void GameController::SetScoreBarValues() {
   const bool costs_a_down = std::exchange(report_due_, false) && CostsADown(CurrentEvent, HasBallThrown);
-  if (CurrentYardLine >= YardsValueToBeCovered) LogError("Cond 1");
+  if (CurrentYardLine >= YardsValueToBeCovered) LogInfo("Cond 1");
   const Series series =
       AfterPlay({CurrentDown, YardvalOnFirstDown, YardsValueToBeCovered}, CurrentYardLine, costs_a_down);
   CurrentDown = series.down;
   YardvalOnFirstDown = series.start;
   YardsValueToBeCovered = series.marker;
   YardsToGoVal = series.marker - CurrentYardLine;
-  LogError("{} {} {}", NameOf(CurrentEvent), *HasBallThrown, CurrentDown);
+  LogInfo("{} {} {}", NameOf(CurrentEvent), *HasBallThrown, CurrentDown);
   WriteScoreBar();
 }
 

@@ -8,14 +8,6 @@ namespace {
 
 constexpr char kSummaryHeading[] = "LAST PLAY \n";
 
-/// After the other outcomes the play clock waits for the teams to line up.
-bool RestartsPlayClock(EventState outcome) {
-  using enum EventState;
-  constexpr std::array kWaiting{Fumble,  Incomplete,    Intercept,    Personalfoul, TouchdownIntercept,
-                                Holding, KickFieldGoal, KickoffReturn};
-  return std::ranges::count(kWaiting, outcome) == 0;
-}
-
 ReportedPlay LastPlayOf(const GameController& match) {
   const bool opponent = match.IsAiPlaying;
   const std::string& team = opponent ? match.AI_TeamName : match.PlayerTeamName;
@@ -45,6 +37,13 @@ bool BelongsInDrive(const GameController& match, const std::string& line) {
 }
 
 }  // namespace
+
+bool RestartsPlayClock(EventState outcome) {
+  using enum EventState;
+  constexpr std::array kWaiting{Fumble,  Incomplete,    Intercept,    Personalfoul, TouchdownIntercept,
+                                Holding, KickFieldGoal, KickoffReturn};
+  return std::ranges::count(kWaiting, outcome) == 0;
+}
 
 void GameController::StartGameCast(float wait_seconds) {
   game_cast_.Stop();
@@ -103,7 +102,7 @@ void GameController::DataAssigningInGameCast() {
   GamecastBottomText->text = kSummaryHeading + report.summary;
 
   if (!isTouchDown) return;
-  LogError("down reseting to 1 in gamecast data asssign function");
+  LogInfo("down reseting to 1 in gamecast data asssign function");
   CurrentDown = 0;
   SetScoreBarValues();
 }

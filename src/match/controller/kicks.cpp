@@ -15,7 +15,7 @@ constexpr int kSecondHalfYardLine = 20;
 
 void GameController::ShowPuntChoice() {
   previousYardLine = CurrentYardLine;
-  LogError("GameCastScreen{}", GameCastScreen->IsActive());
+  LogInfo("GameCastScreen{}", GameCastScreen->IsActive());
   CloseGameCast();
   PuntPanel->SetActive(true);
 }
@@ -44,7 +44,7 @@ void GameController::OnPuntEnd() {
 
 void GameController::OnPuntNO() {
   PuntPanel->SetActive(false);
-  LogError("Show FG {}", CurrentYardLine);
+  LogInfo("Show FG {}", CurrentYardLine);
   CurrentYardLine < 0 ? OnPlayerReadyToPlay() : ShowFGKChoice();
 }
 
@@ -59,7 +59,7 @@ bool GameController::GoalChanceCalcualtions(bool isAfterTouchDown) {
   const bool good = RandomInt(0, 100) < FieldGoalChance(CurrentYardLine, CurrentQuarter, seconds_left);
   // The trace has two digits for each kind of kick: the odd one when it is good.
   if (const auto kind = KindOfKick(CurrentYardLine, CurrentQuarter, seconds_left)) {
-    LogError("{}", 2 * static_cast<int>(*kind) + (good ? 1 : 2));
+    LogInfo("{}", 2 * static_cast<int>(*kind) + (good ? 1 : 2));
   }
   return good;
 }
@@ -70,7 +70,7 @@ void GameController::OnFieldGoalYes() {
   CurrentGameState = kUserKick;
   GoalChances = GoalChanceCalcualtions(false);
   Clocks().PausePlayClockTime();
-  LogError("Goal kick after 4th down");
+  LogInfo("Goal kick after 4th down");
   IsGoalKickPlaying = Iskicking = CalculateKickoffReturn = true;
   PlayCutScene(CutScene::GoalKick, {0, CutScenes().HeightOf(CutScene::GoalKick), BallPosition().z},
                &GameController::OnFieldGoalEnd);
@@ -98,7 +98,7 @@ void GameController::OnFieldGoalNo() {
 }
 
 void GameController::ShowGoalKick() {
-  LogError("Goal kick after touchdown");
+  LogInfo("Goal kick after touchdown");
   GoalChances = GoalChanceCalcualtions(true);
   CurrentGameState = kUserKick;
   CurrentEvent = EventState::KickFieldGoal;
@@ -113,7 +113,7 @@ void GameController::OnExtraPointEnd() {
 }
 
 void GameController::AnnounceKickAtGoal() {
-  LogError("Show Goal");
+  LogInfo("Show Goal");
   Iskicking = false;
   report_due_ = true;
   HomeTeamScore->text = std::to_string(PlayerTeamScore);
@@ -124,14 +124,14 @@ void GameController::AnnounceKickAtGoal() {
 }
 
 void GameController::ShowKickOffReturn() {
-  LogError("ShowKickOffReturn");
+  LogInfo("ShowKickOffReturn");
   IsGoalKickAfterTouchDown = CalculateKickoffReturn = false;
   CurrentEvent = EventState::KickoffReturn;
   PlayCutScene(CutScene::KickOffReturn, kMidfield, &GameController::OnUserKickOffEnd);
 }
 
 void GameController::OnUserKickOffEnd() {
-  LogError("Show Goal");
+  LogInfo("Show Goal");
   StopCutScene();
   CurrentYardLine = kKickOffCatchYardLine;
   report_due_ = true;

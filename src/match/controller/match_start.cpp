@@ -32,7 +32,7 @@ void GameController::OnStart() {
   InitialSetup();
   if (Port<SoundPort>().HasAudioManager()) StartCrowdAudio();
   SelectedQBSkin = SelectedQBNumber = -1;
-  LogError("Current Yard Line {}", CurrentYardLine);
+  LogInfo("Current Yard Line {}", CurrentYardLine);
 }
 
 void GameController::InitialSetup() {
@@ -67,7 +67,7 @@ void GameController::PlayIntro() {
 
 void GameController::OnIntroEnd() {
   if (!IsKickOffStarted) KickOff();
-  LogError("Intro Finished");
+  LogInfo("Intro Finished");
   SkipIntroButton->SetActive(false);
 }
 
@@ -124,7 +124,7 @@ void GameController::Update() {
 void GameController::ReadDeveloperKeys() {
   if (DeveloperKeyPressed("S")) SaveData();
   if (DeveloperKeyPressed("L"))
-    LogError("{} {} {}", YardsValueToBeCovered, CurrentYardLine, YardvalOnFirstDown);
+    LogInfo("{} {} {}", YardsValueToBeCovered, CurrentYardLine, YardvalOnFirstDown);
   if (DeveloperKeyPressed("T")) LeaveFinishedMatch(10, 17);
   if (DeveloperKeyPressed("C") && !cut_scene_running_) {
     ReportPlay();

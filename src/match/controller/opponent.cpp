@@ -5,7 +5,7 @@
 namespace tevra {
 
 void GameController::ChangePossession() {
-  LogError("Change Possession{}", NameOf(CurrentEvent));
+  LogInfo("Change Possession{}", NameOf(CurrentEvent));
   CurrentGameState = kOpponentDrive;
   CurrentDown = 0;
   CalculateKickoffReturn = IsPuntShown = IsFieldKickShow = false;
@@ -48,14 +48,14 @@ Routine GameController::CalculateNewAILogic() {
       {AI_TeamName, CurrentYardLine, CurrentQuarter, PlayerTeamScore, AI_TeamScore, Clocks().SecondsLeft()},
       Engine::Current().random());
   typeOfAiEvents = drive.event;
-  if (drive.event == EnumData::typeOfAiEvents::Field_Goal) LogError("Dif{}", CurrentYardLine + kGoalLine);
+  if (drive.event == EnumData::typeOfAiEvents::Field_Goal) LogInfo("Dif{}", CurrentYardLine + kGoalLine);
 
   Clocks().matchCountdownTimer += drive.seconds;
-  if (drive.stalled) LogError("Current Quarter ai{}", CurrentQuarter);
+  if (drive.stalled) LogInfo("Current Quarter ai{}", CurrentQuarter);
   if (drive.stalled || Clocks().SecondsLeft() < 0) {
     RunOutQuarter();
   } else {
-    LogError("isTimer ");
+    LogInfo("isTimer ");
     UpdateTimerVal();
   }
 
@@ -81,18 +81,18 @@ void GameController::RunOutQuarter() {
   Clocks().PauseTime();
   QuarterTimer->text = "00:00";
   isTimerOverWhileAIPlaying = true;
-  LogError("isTimerOverWhileAIPlaying {}", isTimerOverWhileAIPlaying);
+  LogInfo("isTimerOverWhileAIPlaying {}", isTimerOverWhileAIPlaying);
 }
 
 void GameController::EndOpponentDrive() {
   DestroyPlayer();
-  LogError("isTimerOverWhileAIPlaying{}", isTimerOverWhileAIPlaying);
+  LogInfo("isTimerOverWhileAIPlaying{}", isTimerOverWhileAIPlaying);
   if (std::exchange(isTimerOverWhileAIPlaying, false)) return QuarterTimerEnd();
 
   CloseGameCast();
   if (std::exchange(isAiKickOffReturn, false)) {
     Iskicking = true;
-    LogError("isAiKickOffReturn{}", isAiKickOffReturn);
+    LogInfo("isAiKickOffReturn{}", isAiKickOffReturn);
     PlayCutScene(CutScene::KickOffReturn, kMidfield, &GameController::OnOpponentKickOffEnd);
     CutScenes().ChangeAiToOffence(true);
     return;
@@ -103,7 +103,7 @@ void GameController::EndOpponentDrive() {
 }
 
 void GameController::OnOpponentKickOffEnd() {
-  LogError("Show Goal");
+  LogInfo("Show Goal");
   StopCutScene();
   Iskicking = false;
   if (!AdditionalStringForKickOFf.empty()) CurrentDriveString_AI.push_back(AdditionalStringForKickOFf);
@@ -114,7 +114,7 @@ void GameController::OnOpponentKickOffEnd() {
 void GameController::AiChangePossession() {
   CurrentEvent = EventState::Complete;
   IsAiPlaying = false;
-  LogError("down reseting to 1 on ai changing possession");
+  LogInfo("down reseting to 1 on ai changing possession");
   CurrentDown = 0;
   // The spot comes first, because a turnover may have left the ball in the user's end zone.
   SetBallPos();

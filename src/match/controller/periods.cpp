@@ -17,7 +17,7 @@ void GameController::StopGameClock() {
 
 void GameController::QuarterTimerEnd() {
   StopGameClock();
-  LogError("QuarterEnd IsQuartarOver {}", IsQuartarOver);
+  LogInfo("QuarterEnd IsQuartarOver {}", IsQuartarOver);
   if (MayStartBreak()) CalculateQuarterData();
 }
 
@@ -28,13 +28,13 @@ bool GameController::MayStartBreak() const {
 
 void GameController::CalculateQuarterData() {
   if (std::exchange(break_open_, true)) return;
-  LogError("CalculateQuarterData");
+  LogInfo("CalculateQuarterData");
   AllPlayersToIdle();
   ShowEndGameScreen();
   Clocks().ResetTimer();
   if (++CurrentQuarter > kFinalQuarter) return;
   Quarter->text = ModifyNumaricValuesToDisplay(CurrentQuarter);
-  LogError("Timer set");
+  LogInfo("Timer set");
   ShowFullGameClock();
 }
 
@@ -98,10 +98,10 @@ void GameController::HalfTimeScreenContinueClick() {
 
 void GameController::EndScreenContinueButtonClick() {
   if (!std::exchange(break_open_, false)) return;
-  LogError("Current quarter{}", CurrentQuarter);
+  LogInfo("Current quarter{}", CurrentQuarter);
   PlaySelectionSound(true);
   IsQuartarOver = false;
-  if (!IsMatchTieOnEnd) LogError("Timer set");
+  if (!IsMatchTieOnEnd) LogInfo("Timer set");
   ShowFullGameClock();
   if (CurrentQuarter > kFinalQuarter && PlayerTeamScore != AI_TeamScore) {
     IsMatchTieOnEnd = false;
@@ -173,7 +173,7 @@ void GameController::GameOver() {
   Port<SeasonPort>().startGameUpdate("5 Passes", 3, 2, " 2 Coverages Failed", PlayerTeamScore, AI_TeamScore,
                                      true);
   Service<Scenes>().Load(StringConstants::MAIN_MENU_UI_SCENE);
-  LogError("GameOver");
+  LogInfo("GameOver");
 }
 
 }  // namespace tevra

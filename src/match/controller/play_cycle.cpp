@@ -68,10 +68,10 @@ void GameController::SnapBall() {
     BallSnapped = true;
     SetSwipeUpMessage(false);
   } else {
-    LogError("Is Empty C");
+    LogWarning("Is Empty C");
   }
   if (!QBStateMachine) {
-    LogError("Is Empty QB");
+    LogWarning("Is Empty QB");
   } else if (BallSnapped) {
     TheField().PlayCatchPoseAnimation(*std::exchange(QBStateMachine, nullptr));
   }

@@ -39,7 +39,7 @@ Routine GameController::ShowNotificationPanel(std::string Message) {
 }
 
 void GameController::ChangeRefreePopUpImage() {
-  LogError("GameController.Instance.CurrentEvent {}", NameOf(CurrentEvent));
+  LogInfo("GameController.Instance.CurrentEvent {}", NameOf(CurrentEvent));
   if (CurrentEvent == EventState::TouchdownIntercept) {
     Signal(RefereeSignal::TouchDown);
   } else if (CurrentEvent == EventState::Fumble) {

@@ -52,14 +52,14 @@ GameData GameController::Snapshot() const {
 }
 
 bool GameController::SaveData() {
-  LogError("SaveData");
+  LogInfo("SaveData");
   // In a break the quarter has moved on, but what opens it has not happened yet.
   if (!SaveDataManager::_Inst || break_open_) return false;
   if (report_due_) {
     ReportPlay();
     OpenGameCast();
   }
-  LogError("SaveData 2");
+  LogInfo("SaveData 2");
   GameData record =
       ResumePoint(Snapshot(), {.live_play = IsPlayLive(),
                                .field_goal_in_the_air = Iskicking,
@@ -71,7 +71,7 @@ bool GameController::SaveData() {
   owns_saved_match_ = true;
 
   if (Season()) Season()->currWeek = 1;
-  LogError("{}save data{}", YardsValueToBeCovered, CurrentYardLine);
+  LogInfo("{}save data{}", YardsValueToBeCovered, CurrentYardLine);
   return true;
 }
 
@@ -87,9 +87,9 @@ void GameController::LoadGameData() {
          ++i) {
       WrongAnsCoverage.emplace_back(record.WrongAnsCoverageKey[i], record.WrongAnsCoverageValue[i]);
     }
-    LogError("Loading data from database changing current down:-{}", CurrentDown);
-    LogError("YardsValueToBeCovered:-{}", YardsValueToBeCovered);
-    LogError("CurrentEvent{} {}load data{}", NameOf(CurrentEvent), YardsValueToBeCovered, CurrentYardLine);
+    LogInfo("Loading data from database changing current down:-{}", CurrentDown);
+    LogInfo("YardsValueToBeCovered:-{}", YardsValueToBeCovered);
+    LogInfo("CurrentEvent{} {}load data{}", NameOf(CurrentEvent), YardsValueToBeCovered, CurrentYardLine);
 
     if (CurrentQuarter > kFinalQuarter) ShowOvertime();
     if (!IsGoingLeft) SwitchSideAfterLoad();
@@ -97,7 +97,7 @@ void GameController::LoadGameData() {
     // The break itself starts with the first update, once the teams' logos are known.
     if (IsBreakDue(record)) StopGameClock();
   }
-  LogError("Current Yaard Line {}", CurrentYardLine);
+  LogInfo("Current Yaard Line {}", CurrentYardLine);
 }
 
 void GameController::SwitchSideAfterLoad() {
@@ -112,7 +112,7 @@ void GameController::SetupData() {
   WriteScoreBar();
   UpdateTimerVal();
   ClearField();
-  LogError("Is Touch Down in ShowGameCastScreen {}", isTouchDown);
+  LogInfo("Is Touch Down in ShowGameCastScreen {}", isTouchDown);
   PauseClockIfPlayWasDead();
   if (!isTouchDown) PutBallOnItsSpot();
   if (IsPossessionOver()) Clocks().PausePlayClockTime();
@@ -122,9 +122,10 @@ void GameController::SetupData() {
 }
 
 void GameController::AssignDatatoGamecastAterload() {
-  if (CurrentEvent == EventState::Punt) LogError("Punt Show");
+  if (CurrentEvent == EventState::Punt) LogInfo("Punt Show");
   DrawSeriesLines();
-  DrawLastPlayMark();
+  // Where the last play began is not kept, so its gain is not drawn again.
+  ArrowParent->DestroyChildren();
 }
 
 }  // namespace tevra

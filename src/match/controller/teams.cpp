@@ -43,7 +43,7 @@ int RowOf(const std::string& team, typesOfDifficulty level) {
 
 void GameController::SetTeamsData() {
   const bool resumed = IsGameMode(GameModeEnum::SavedGame);
-  LogError("{}", resumed ? "SavedGame" : " not SavedGame");
+  LogInfo("{}", resumed ? "SavedGame" : " not SavedGame");
   if (resumed) {
     LoadGameData();
   } else if (IsGameMode(GameModeEnum::QuickGame)) {
@@ -64,8 +64,8 @@ void GameController::SetTeamsData() {
 
 void GameController::SetLogoforTeams() {
   const TeamArt user = UserArt(PlayerTeamName), opponent = OpponentArt(AI_TeamName);
-  LogError("{}|---AI_TeamName---|{}", opponent.folder, AI_TeamName);
-  LogError("{}|---PlayerTeamName---|{}", user.folder, PlayerTeamName);
+  LogInfo("{}|---AI_TeamName---|{}", opponent.folder, AI_TeamName);
+  LogInfo("{}|---PlayerTeamName---|{}", user.folder, PlayerTeamName);
   HomeTeamDPBackGroundImage->texture = user.Find("ScoreLogo", "SLImg");
   AwayTeamDPBackGroundImage->texture = opponent.Find("ScoreLogo", "SLImg");
   HomeTeamLogo = ScreenLogo(MatchTables().teamData, PlayerTeamName, LevelOfTeams());
@@ -76,7 +76,7 @@ void GameController::SetTeamsNametexture() {
   constexpr std::array kNamePlates{"TNRookie", "TNColl", "TNAllPro"};
   const char* name_plate = kNamePlates.at(static_cast<size_t>(LevelOfTeams()));
   const TeamArt user = UserArt(PlayerTeamName), opponent = OpponentArt(AI_TeamName);
-  if (!UsesBundles()) LogError("{} <<>> {}", user.folder, opponent.folder);
+  if (!UsesBundles()) LogInfo("{} <<>> {}", user.folder, opponent.folder);
   PlayerNameTexture = user.Find("TeamName", name_plate);
   PlayerTeamTexture = user.Find("Jersey", "Team");
   PlayerTeamQBTexture = user.Find("Jersey", "QB");

@@ -37,14 +37,14 @@ std::optional<std::string> OtherSavedMatch() {
 }  // namespace
 
 void PauseMenuScript::OnPauseClick(bool IsGameCastOpen) {
-  LogError("IsTransitioning{}", IsTransitioning);
+  LogInfo("IsTransitioning{}", IsTransitioning);
   if (IsTransitioning) return;
   if (OpenedFrom == OpendFromEnum::None && !IsGameCastOpen) OpenedFrom = OpendFromEnum::GamePlay;
   OpenClosePause();
 }
 
 void PauseMenuScript::TogglePause() {
-  LogError("IsTransitioning{}", IsTransitioning);
+  LogInfo("IsTransitioning{}", IsTransitioning);
   if (IsTransitioning) return;
   if (OpenedFrom == OpendFromEnum::None) OpenedFrom = OpendFromEnum::GameCast;
   OpenClosePause();
@@ -79,7 +79,7 @@ Routine PauseMenuScript::Slide() {
 }
 
 void PauseMenuScript::OnAnimationComplete() {
-  LogError("Anim com");
+  LogInfo("Anim com");
   SetTimeScale(0);
   IsTransitioning = false;
 }
@@ -128,6 +128,8 @@ void PauseMenuScript::OnSaveButton() {
               : "Are you sure you want to Save and\n  Exit the Game?",
           [this] {
             const bool saved = GameController::Instance->SaveData();
+            save_failure_reason->text =
+                fmt::format("The match could not be saved. {}, and try again.", WhyNotSaved());
             save_failure->SetActive(!saved);
             return saved;
           });

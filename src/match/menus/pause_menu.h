@@ -41,6 +41,7 @@ class PauseMenuScript : public Component {
   Ref<Object> PopupGO;
   Ref<Text> popup_message;
   Ref<Object> save_failure;
+  Ref<Text> save_failure_reason;
   Ref<Toggle> music_switch, sound_switch;
   Ref<Object> PauseButton;  ///< The icon, which turns over as the menu opens.
   Ref<Image> PlayPauseImage;

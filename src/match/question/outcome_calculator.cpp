@@ -89,7 +89,7 @@ void Calculator::Reward(float milliseconds, EnumData::typesOfDifficulty level) {
   if (id == StringConstants::TD_PASS) return TouchDownEvent();
 
   const int row = GetIndexInList(id);
-  if (level == EnumData::typesOfDifficulty::AllPro) LogError("indexOfPostiveEventInDatabase {}", row);
+  if (level == EnumData::typesOfDifficulty::AllPro) LogInfo("indexOfPostiveEventInDatabase {}", row);
   AwardedYard = CalculateRandom(row);
   YardVal->text = fmt::format("Gain {} Yard ", AwardedYard);
 }
@@ -100,7 +100,7 @@ std::string Calculator::CalculatePositiveEvent(float valueOfTimerWhenAnswered, i
       RewardFor(valueOfTimerWhenAnswered, {FirstPosMaxval, SecondPosMaxval, ThirdPosMaxval},
                 Match().CurrentDown, Match().CurrentYardLine, RandomInt(0, kOutcomeDraws));
   const auto traced = std::ranges::find(kRewardTraces, id, &RewardTrace::id);
-  if (traced != std::end(kRewardTraces)) LogError("{}", traced->name);
+  if (traced != std::end(kRewardTraces)) LogInfo("{}", traced->name);
   return id;
 }
 
@@ -172,7 +172,7 @@ void Calculator::Sack() {
 }
 
 void Calculator::PersonalFoul() {
-  LogError("PersonalFoul");
+  LogInfo("PersonalFoul");
   SetOutcome(EventState::Fumble, "Personal Foul");
 }
 
@@ -212,7 +212,7 @@ std::string Calculator::CalculatePuntID() {
 }
 
 int Calculator::GetIndexInPuntList(const std::string& thisAssetName) {
-  LogError("This asset {}", thisAssetName);
+  LogInfo("This asset {}", thisAssetName);
   return std::max(0, IndexOfName(Rewards()._positiveEventPuntData,
                                  &GameVariableData::PositiveEventPuntData::positiveEventID, thisAssetName));
 }

@@ -49,7 +49,7 @@ class PositiveNegativeEventCalculator : public Component {
   void _OnPuntAnswerButtonClick(int Puntchoice);
   static std::string CalculatePuntID();
   static int GetIndexInPuntList(const std::string& thisAssetName);
-  static void GoForPunt() { LogError("punt"); }
+  static void GoForPunt() { LogInfo("punt"); }
   void FairCatch() {}
   void ReturnForTouchDown() {}
   void TouchBack() {}

@@ -6,7 +6,7 @@
 namespace tevra {
 
 using EnumData::typesOfDifficulty;
-using platform::LogError;
+using platform::LogInfo;
 using platform::LowerCase;
 using platform::Without;
 
@@ -28,7 +28,7 @@ std::string ReducedTeamFolder(std::string folder) {
   for (const char* school : {"high", "High"}) {
     if (!platform::Contains(folder, school)) continue;
     folder = Without(std::move(folder), school);
-    LogError("Team Name{}", folder);
+    LogInfo("Team Name{}", folder);
   }
   // A folder has lost its blanks already, so "of" after a university goes with it, and before "univ" alone
   // could leave it behind.
@@ -42,8 +42,8 @@ std::string ScreenLogo(const GameVariableData::TevraTeams& teams, const std::str
   const std::string folder = TeamFolder(name, level);
   for (const auto& row : teams.tevraAllProTeam) {
     const std::string row_name = LowerCase(row.nameOfTeam);
-    LogError("Logo Team Name{}", row_name);
-    LogError("PlayerTeamName Team Name{}", name);
+    LogInfo("Logo Team Name{}", row_name);
+    LogInfo("PlayerTeamName Team Name{}", name);
     if (platform::Contains(row_name, folder)) return row.logoSprite;
   }
   const GameVariableData::TeamRow* own = teams.Find(level, name);

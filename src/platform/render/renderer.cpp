@@ -10,7 +10,7 @@ namespace tevra::platform {
 namespace {
 
 // What every OpenGL ES 3 device must offer.
-constexpr int kMostSamples = 4;
+constexpr int kMostSamples = kMostAntialiasingSamples;
 // The screen's and those of the camera targets. A window being resized would otherwise leave one for every
 // size.
 constexpr size_t kMostBuffersKept = 3;

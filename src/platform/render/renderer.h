@@ -7,6 +7,9 @@
 
 namespace tevra::platform {
 
+/// The most samples a pixel that the setting "antialiasing" may ask for.
+inline constexpr int kMostAntialiasingSamples = 4;
+
 /// Draws the 3D scene with the OpenGL ES 3 context that is current, which must outlive the engine.
 /// Drawing changes nothing in the game.
 class Renderer : public EngineService {

@@ -53,6 +53,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
   current_ = this;
   TuneTheHeap();
   OpenLog(config_.data_dir / "tevra.log");
+  for (const std::string& warning : config_.early_warnings) LogWarning("{}", warning);
   ResetRunStatics();
   world_ = std::make_unique<World>();
 }

@@ -30,6 +30,8 @@ struct EngineConfig {
   glm::ivec2 screen_size{1280, 720};
   SoundOutput sound = SoundOutput::None;
   std::function<std::chrono::system_clock::time_point()> wall_clock = std::chrono::system_clock::now;
+  /// Warnings from before the log was open, written to it first.
+  std::vector<std::string> early_warnings;
 
   /// The folder "assets" beside the running program.
   static std::filesystem::path DefaultAssetsDir();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace tevra::platform {
@@ -24,6 +25,22 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
   if (bytes == nullptr) return std::string();
   return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+WriteRefusal RefusalOf(int result, int system_error) {
+  if (result == SQLITE_FULL) return WriteRefusal::NoRoom;
+  if (result == SQLITE_READONLY || result == SQLITE_PERM) return WriteRefusal::NoPermission;
+  // Only a failed read, write or open leaves the system's error number to tell the cause; it may be stale.
+  if (result != SQLITE_IOERR && result != SQLITE_CANTOPEN) return WriteRefusal::Other;
+  switch (system_error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteRefusal::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteRefusal::NoPermission;
+    default: return WriteRefusal::Other;
+  }
 }
 
 }  // namespace
@@ -76,7 +93,8 @@ void Database::Check(int result) const {
   if (result == SQLITE_OK) return;
   // The statements are fixed, so a plain error means that the tables are not what we made.
   const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(connection_), damaged);
+  throw DatabaseError(sqlite3_errmsg(connection_), damaged,
+                      RefusalOf(result, sqlite3_system_errno(connection_)));
 }
 
 }  // namespace tevra::platform

@@ -14,11 +14,15 @@ struct sqlite3;
 
 namespace tevra::platform {
 
+/// Why the disk would not take a write, as far as it tells.
+enum class WriteRefusal { Other, NoRoom, NoPermission };
+
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& message, bool file_is_damaged)
-      : std::runtime_error(message), damaged(file_is_damaged) {}
+  DatabaseError(const std::string& message, bool file_is_damaged, WriteRefusal why = WriteRefusal::Other)
+      : std::runtime_error(message), damaged(file_is_damaged), refusal(why) {}
   /// The file itself is broken, as opposed to a full disk or a lock.
   bool damaged;
+  WriteRefusal refusal;
 };
 
 /// An SQLite file. A statement or transaction that has returned is on the disk. Failures throw DatabaseError.

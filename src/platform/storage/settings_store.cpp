@@ -10,7 +10,11 @@ SettingsStore::SettingsStore() : file_(PersistentDataPath() + "/settings.db") {
     if (FileExists(file_)) Load();
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be read: {}", error.what());
-    if (error.damaged) StartAfresh();
+    if (error.damaged) {
+      Damage damage{.set_aside = StartAfresh()};
+      for (const auto& [key, value] : values_) damage.kept.push_back(key);
+      damage_at_start_ = std::move(damage);
+    }
   }
 }
 
@@ -64,6 +68,7 @@ bool SettingsStore::Flush() {
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
+    last_refusal_ = error.refusal;
     if (error.damaged) StartAfresh();
     next_try_ = std::chrono::steady_clock::now() + kRetryAfterFailure;
     return false;
@@ -100,6 +105,7 @@ bool SettingsStore::Commit(const std::vector<Change>& changes, IfRefused refused
     return true;
   } catch (const DatabaseError& error) {
     LogError("The settings store cannot be written: {}", error.what());
+    last_refusal_ = error.refusal;
     if (refused == IfRefused::Keep) {
       for (const auto& [key, value] : old) kept_.insert(key);
       changed_.insert(kept_.begin(), kept_.end());
@@ -152,13 +158,16 @@ void SettingsStore::Write(const std::set<std::string>& keys) {
   });
 }
 
-void SettingsStore::StartAfresh() {
+std::filesystem::path SettingsStore::StartAfresh() {
   database_.reset();
   for (const auto& [key, value] : values_) changed_.insert(key);
   try {
-    LogWarning("The damaged settings store is kept as {}", SetFileAside(file_).string());
+    std::filesystem::path aside = SetFileAside(file_);
+    LogWarning("The damaged settings store is kept as {}", aside.string());
+    return aside;
   } catch (const std::system_error& error) {
     LogError("The damaged settings store cannot be moved: {}", error.what());
+    return {};
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/engine.h"
@@ -41,8 +42,20 @@ class SettingsStore : public EngineService {
 
   /// False, with a line in the log, when the disk would not take the changes. The next flush tries again.
   bool Flush();
+  /// Why the disk last refused a flush or a commit.
+  WriteRefusal LastRefusal() const { return last_refusal_; }
   /// Sets a text and writes it to the disk. When that fails, the key keeps its old value.
   [[nodiscard]] bool Commit(const std::string& key, std::string value);
+  /// What became of a damaged file found at the start.
+  struct Damage {
+    /// Where the damaged file now lies, or empty when it could not be moved.
+    std::filesystem::path set_aside;
+    /// The keys that could still be read from it, sorted.
+    std::vector<std::string> kept;
+  };
+  /// Told once: the damage that the start found, or nothing.
+  std::optional<Damage> TakeDamageFoundAtStart() { return std::exchange(damage_at_start_, std::nullopt); }
+
   /// What a commit that the disk refuses leaves in memory.
   enum class IfRefused {
     /// Every key keeps its old value.
@@ -67,7 +80,8 @@ class SettingsStore : public EngineService {
   void Load();
   /// Writes those keys that are in `keys` as they now stand.
   void Write(const std::set<std::string>& keys);
-  void StartAfresh();
+  /// Gives where the damaged file went, or empty.
+  std::filesystem::path StartAfresh();
 
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;
@@ -77,6 +91,8 @@ class SettingsStore : public EngineService {
   std::set<std::string> kept_;
   /// A disk that would not take the changes is not asked again in every frame.
   std::chrono::steady_clock::time_point next_try_;
+  std::optional<Damage> damage_at_start_;
+  WriteRefusal last_refusal_ = WriteRefusal::Other;
 };
 
 inline SettingsStore& Prefs() { return Service<SettingsStore>(); }

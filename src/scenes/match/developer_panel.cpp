@@ -63,10 +63,11 @@ Object& AddSituationForm(Object& canvas) {
   return dialog.root;
 }
 
-/// On a pale plate, as its dark ink would be lost against the night sky.
-void AddFrameRate(Object& canvas) {
-  const auto plate = AddShape(canvas, {1, 1, 1, 0.8f}).Named("FrameRate").At(kTopLeft).Row();
-  plate.Part<FPSscript>().label = AddLabel(plate, "").Align(kTopLeft);
+/// On a pale plate, as its dark ink would be lost against the night sky. It stands in the row of the
+/// developer's buttons, below the score bar and clear of the Timeout button in the corner.
+void AddFrameRate(Object& row) {
+  const auto plate = AddShape(row, {1, 1, 1, 0.8f}).Named("FrameRate").Row().Pad(4, 2);
+  plate.Part<FPSscript>().label = AddLabel(plate, "").Align(kMiddleLeft);
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ void BuildMatchDeveloperPanel(GameController& match, PlayManger& caller, const Q
       .Height(kRowHeight)
       .FontSize(Theme::kBodySize);
   if (IsDeveloper()) {
-    AddFrameRate(canvas);
     AddButton(head, "Situation", [&form = AddSituationForm(canvas)] { form.SetActive(true); })
         .Height(kRowHeight)
         .FontSize(Theme::kBodySize);
+    AddFrameRate(head);
   }
   parts.question.DevAnsText = AddBoldLabel(head, "").Tint(Theme::kLightGold);
   parts.question.DevAnsText->shadow = Theme::kNight;

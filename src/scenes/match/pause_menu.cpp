@@ -43,7 +43,7 @@ void AddDialogs(Object& canvas, PauseMenuScript& menu) {
 
   const Dialog failure = AddDialog(canvas, "SaveFailure", "Not saved");
   menu.save_failure = failure.root;
-  AddParagraph(failure.body, "The match could not be saved. Free some storage and try again.").Align(kCentre);
+  menu.save_failure_reason = AddParagraph(failure.body, "").Align(kCentre);
   AddPrimaryButton(failure.buttons, "OK", close(failure)).Width(220);
 }
 

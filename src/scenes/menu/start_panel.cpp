@@ -10,6 +10,8 @@ const Vec2 kLogoSize{736, 230};
 /// Of the screen's height: in the night sky above the stands, and on the grass.
 constexpr float kLogoHeight = 0.81f;
 constexpr float kPromptHeight = 0.14f;
+constexpr float kNoticeHeight = 0.27f;
+constexpr float kNoticeWidth = 900;
 
 }  // namespace
 
@@ -33,6 +35,13 @@ void BuildStartPanel(Object& canvas) {
   const auto hand = AddIcon(prompt, "hand", 56).Named("TouchHint").Tint(Theme::kLightGold.WithAlpha(0));
   hand.Floating().At(kMiddleRight, kMiddleLeft, {Theme::kGap, 0}).Part<imageFadingScript>();
   start.hint = hand.Hidden();
+  start.LoginNotice = AddParagraph(root, "")
+                          .At({0.5f, kNoticeHeight}, kCentre, {})
+                          .Width(kNoticeWidth)
+                          .Align(kCentre)
+                          .Tint(Theme::kLightGold)
+                          .Hidden();
+  start.LoginNotice->rich = false;
 
   start.TouhcToStart = AddTapArea(root, "Start", Calls(start, &IniProject::OnTouchToStart));
   start.TouhcToStart->interactable = false;

@@ -17,8 +17,9 @@ void SeasonModeManager::Save(const std::vector<SettingsStore::Change>& also) {
   // The store keeps the whole commit and writes it again with its next write, and the season in memory is the
   // one that is shown meanwhile. What is still unwritten when the game closes is lost.
   SettingsScreen::_instance->ShowPopup(
-      "The season could not be saved. Free some storage: the game keeps trying while it runs, "
-      "but what is not saved when it closes is lost.");
+      fmt::format("The season could not be saved. {}. The game keeps trying while it runs, but what is not "
+                  "saved when it closes is lost.",
+                  WhyNotSaved()));
 }
 
 bool SeasonModeManager::SavedSeasonFits() const { return FitsTeamLists(Record(), TeamData.value()); }
