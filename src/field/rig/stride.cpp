@@ -90,18 +90,13 @@ void Stride::AnimationStep() {
 
 void Stride::KeepApart() {
   AllPlayerScriptRef& me = Rig();
-  // Each pair once in a frame, by whichever of the two comes first in the teams' order, which is the same in
-  // every run of the same match.
-  bool after_me = false;
+  // Against everyone, in the teams' order, which is the same in every run of the same match. A pair that an
+  // earlier player has set apart is looked at again here, in case a third has pushed one of the two back.
   for (const Ref<Object>& team : {Match().OffencePlayerParent, Match().DefencePlayerParent}) {
     if (!team) continue;
     for (Object* root : team->Children()) {
       AllPlayerScriptRef& other = RigOf(*root);
-      if (&other == &me) {
-        after_me = true;
-        continue;
-      }
-      if (!after_me || !other.MyChild) continue;
+      if (&other == &me || !other.MyChild) continue;
       const Vec3 away = WithY(Position() - other.MyChild->Position(), 0);
       const float apart = Length(away);
       // Short of the rounding of the last step apart, so that a frozen field stays still.
