@@ -20,8 +20,6 @@ constexpr float kRounding = 0.001f;
 /// In degrees a second, while someone is in his way, and for this long after, in seconds.
 constexpr float kSidestepTurn = 720;
 constexpr double kSidestepHold = 0.15;
-/// In degrees a second: a half turn in a fifth of a second.
-constexpr float kQuickestTurn = 900;
 
 bool IsLeaving(Vec2 ground, Vec3 position, Vec3 heading) {
   return (std::abs(position.x) > ground.x - kPullUpDistance && position.x * heading.x > 0) ||
@@ -145,7 +143,7 @@ void Stride::LateUpdate() {
   // after, until he faces that way. A frozen figure keeps the rest for when he moves again.
   if (yaw_ && object().Yaw() != *yaw_) wanted_yaw_ = object().Yaw();
   if (yaw_ && wanted_yaw_) {
-    const float most = GameController::IsPaused ? 0 : kQuickestTurn * DeltaTime();
+    const float most = GameController::IsPaused ? 0 : kFastestTurn * DeltaTime();
     const float turn = DeltaAngle(*yaw_, *wanted_yaw_);
     const float yaw = *yaw_ + std::clamp(turn, -most, most);
     if (DeltaAngle(object().Yaw(), yaw) != 0) object().SetYaw(yaw);

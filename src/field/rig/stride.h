@@ -6,6 +6,9 @@ namespace tevra {
 
 /// A pace of 1 covers this many yards a second, whether the clips carry the player or his agent does.
 inline constexpr float kYardsPerPace = 2;
+/// The quickest that anyone turns once the ball is snapped, in degrees a second: a half turn in a fifth of a
+/// second.
+inline constexpr float kFastestTurn = 900;
 
 /// Keeps a player's feet true to the ground, through the animator's "Stride", on which the run is blended.
 /// While the clips carry him it follows the pace that he was asked for; while anything else moves him it
