@@ -42,7 +42,7 @@ constexpr float kQuickestTurn = 60 / 0.05f;
 /// Legs that show less than this, in yards a second, are taken as still.
 constexpr float kStillLegs = 0.6f;
 
-/// Whether the legs of the clip that he plays follow his pace.
+/// Whether the clip that he plays is blended on his pace.
 bool StridesIn(const Animator& animator) {
   const AnimatorController& controller = *animator.controller();
   const AnimatorController::Layer& base = controller.layers.front();
@@ -50,10 +50,41 @@ bool StridesIn(const Animator& animator) {
   return state >= 0 && base.states[state].motion.parameter == controller.FindParameter("Stride");
 }
 
-bool IsStanding(const Animator& animator) {
-  static const std::set<std::string, std::less<>> kStanding{
-      "Stance", "CentreSet", "Idle", "PassSet", "Block", "BlockPunch", "BlockDefence", "BlockOffence"};
-  return kStanding.contains(animator.StateName());
+/// Faster than a walk, over the ground, in yards a second.
+constexpr float kRunning = 2;
+/// His legs go one way and he another by more than this, in degrees...
+constexpr float kGlideAngle = 60;
+/// ...for this long, in seconds, and he glides.
+constexpr float kLongestGlide = 0.2f;
+/// Pushed out of someone's body, he is moved across his own facing by less than this, in yards.
+constexpr float kFarthestPushedAside = 0.25f;
+
+float DegreesBetween(Vec3 a, Vec3 b) {
+  if (a == Vec3{} || b == Vec3{}) return 0;
+  return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(a), Normalized(b)), -1.0f, 1.0f)));
+}
+
+/// Where his legs take him, in yards a second: the travel of the clips that he shows, whether they move him
+/// or not.
+Vec3 LegsVelocity(const AllPlayerScriptRef& player) {
+  return player.MyChild->Rotation() * WithY(player.animator->ShownTravel().step, 0) / DeltaTime();
+}
+
+/// The receiver and the man who would intercept the pass meet at the ball.
+bool AreInTheCatch(const AllPlayerScriptRef& one, const AllPlayerScriptRef& other) {
+  const AMovementAI& director = *AMovementAI::_instance;
+  const auto is = [](const AllPlayerScriptRef& player, const Ref<Object>& root) {
+    return root && &player.object() == root.Get();
+  };
+  return (is(one, director.BallRecevier) && is(other, director.InterceptingPlayer)) ||
+         (is(other, director.BallRecevier) && is(one, director.InterceptingPlayer));
+}
+
+/// Whether he has the ball, or it is on its way to him.
+bool HasBall(const AllPlayerScriptRef& player) {
+  const Object* model = player.MyChild.Get();
+  return model == &AMovementAI::_instance->ReceiverModel() ||
+         (Ball::_instance->Carrier && Ball::_instance->Carrier->MyChild.Get() == model);
 }
 
 /// Whether two players act out a contact in which they come together: a block, a tackle, a sack, or the
@@ -68,12 +99,7 @@ bool AreInContact(const AllPlayerScriptRef& one, const AllPlayerScriptRef& other
     return sacker.collisionDetectionScript->isSackingQB && quarterback.playerMovement_AI->IsQuarterback();
   };
   if (sacks(one, other) || sacks(other, one)) return true;
-  const auto has_ball = [](const AllPlayerScriptRef& player) {
-    const Object* model = player.MyChild.Get();
-    return model == &AMovementAI::_instance->ReceiverModel() ||
-           (Ball::_instance->Carrier && Ball::_instance->Carrier->MyChild.Get() == model);
-  };
-  return GameController::HasBallThrown && (has_ball(one) || has_ball(other));
+  return GameController::HasBallThrown && AreInTheCatch(one, other);
 }
 
 /// The worst that any player did in a play.
@@ -104,11 +130,18 @@ class MotionWatch {
   float longest_overlap = 0;
   float longest_slide = 0;
   float longest_ball_unseen = 0;
+  float longest_glide = 0;
+  /// Inside the receiver or the carrier after the throw, when not in the catch or the tackle.
+  float longest_through_ball = 0;
+  /// Across his own facing, in yards, in one spell of being pushed out of someone's body.
+  float farthest_pushed_aside = 0;
   int most_twitches = 0;
   /// In degrees a second, and who turned so.
   float quickest_turn = 0;
   std::string quickest_turner;
   std::string longest_slider;
+  std::string longest_glider;
+  std::string farthest_pushed;
 
  private:
   struct Track {
@@ -117,6 +150,9 @@ class MotionWatch {
     float turn = 0;
     float overlap = 0;
     float slide = 0;
+    float glide = 0;
+    float through_ball = 0;
+    float pushed_aside = 0;
     int twitches = 0;
     bool frozen = false;
   };
@@ -133,7 +169,8 @@ class MotionWatch {
   void Follow(const AllPlayerScriptRef& player, Track& track, const std::vector<AllPlayerScriptRef*>& all,
               bool freezes) {
     const Vec3 position = player.MyChild->Position();
-    const float step = GroundDistance(position, track.position.value_or(position));
+    const Vec3 going = WithY(position - track.position.value_or(position), 0);
+    const float step = Length(going);
     const float turn = track.position ? DeltaAngle(track.yaw, player.MyChild->Yaw()) : 0;
     track.position = position;
     track.yaw = player.MyChild->Yaw();
@@ -157,14 +194,37 @@ class MotionWatch {
 
     const float speed = step / DeltaTime();
     fastest = std::max(fastest, speed);
-    // His legs show his pace where the clip is blended on it. In a clip that stands him on his feet he is
-    // carried by it, or stays where he is.
-    const Animator& animator = *player.animator;
-    const bool slides = StridesIn(animator)
-                            ? std::abs(speed - kYardsPerPace * player.stride->Pace() * animator.speed) > 2
-                            : !animator.root_motion && speed > kStillLegs && IsStanding(animator);
+    // His legs show the ground that the clips of his state would cover. Carried with legs that show less than
+    // half of it, he slides. Where the run is blended on his pace, it also keeps up with him.
+    const Vec3 legs = LegsVelocity(player);
+    const bool slides = (speed > kStillLegs && Length(legs) < speed / 2) ||
+                        (StridesIn(*player.animator) && std::abs(speed - Length(legs)) > 2);
     Time(slides, track.slide, longest_slide);
-    if (track.slide == longest_slide && slides) longest_slider = Name(player);
+    if (track.slide == longest_slide && slides)
+      longest_slider = fmt::format("{} at {:.1f} yd/s on legs of {:.1f}", Name(player), speed, Length(legs));
+
+    // Running, he goes the way that his legs take him: forward as a rule, back in a backpedal. Legs that show
+    // next to no travel point the way that he faces.
+    const Vec3 legs_way = Length(legs) > kStillLegs ? legs : player.MyChild->Forward();
+    const bool glides = speed > kRunning && DegreesBetween(going, legs_way) > kGlideAngle;
+    Time(glides, track.glide, longest_glide);
+    if (track.glide == longest_glide && glides) {
+      longest_glider = fmt::format("{} at {:.1f} yd/s, {:.0f} degrees off his legs", Name(player), speed,
+                                   DegreesBetween(going, legs_way));
+    }
+
+    // Held back as he walks into someone, he is not carried; pushed any further, he is.
+    const Vec3 pushed = player.stride->Pushed();
+    const Vec3 own_step = going - pushed;
+    const float held =
+        pushed == Vec3{} ? 0 : std::clamp(-glm::dot(own_step, Normalized(pushed)), 0.0f, Length(pushed));
+    const Vec3 carried = pushed == Vec3{} ? Vec3{} : pushed - Normalized(pushed) * held;
+    track.pushed_aside =
+        pushed == Vec3{} ? 0 : track.pushed_aside + glm::dot(carried, player.MyChild->Right());
+    if (std::abs(track.pushed_aside) > farthest_pushed_aside) {
+      farthest_pushed_aside = std::abs(track.pushed_aside);
+      farthest_pushed = Name(player);
+    }
 
     if (std::abs(turn) / DeltaTime() > quickest_turn) {
       quickest_turn = std::abs(turn) / DeltaTime();
@@ -180,6 +240,11 @@ class MotionWatch {
       return other != &player && near(other) < kBodyWidth && !AreInContact(player, *other);
     };
     Time(std::ranges::any_of(all, inside), track.overlap, longest_overlap);
+    const auto through_ball = [&](const AllPlayerScriptRef* other) {
+      return HasBall(*other) && inside(other);
+    };
+    Time(GameController::HasBallThrown && std::ranges::any_of(all, through_ball), track.through_ball,
+         longest_through_ball);
   }
 
   std::vector<Track> tracks_;
@@ -198,6 +263,10 @@ class PlaySweepTest : public GameTest, public testing::WithParamInterface<int> {
   int quick_turns = 0;
   int slides = 0;
   int overlaps = 0;
+  int glides = 0;
+  int through_ball = 0;
+  float longest_through_ball = 0;
+  std::vector<float> pushed_aside;
 };
 
 void PlaySweepTest::ExpectOutcomeWasActed(const PlayCall& call, EventState outcome, int opponent_score) {
@@ -230,6 +299,9 @@ void PlaySweepTest::ExpectSoundMotion(const MotionWatch& motion) {
       << motion.nearest_pair << " stood " << motion.nearest_at_freeze << " apart";
   EXPECT_LT(motion.longest_overlap, 0.5f);
   EXPECT_LT(motion.longest_slide, 0.5f) << motion.longest_slider;
+  EXPECT_LT(motion.longest_glide, kLongestGlide) << motion.longest_glider;
+  EXPECT_EQ(motion.longest_through_ball, 0);
+  EXPECT_LT(motion.farthest_pushed_aside, kFarthestPushedAside) << motion.farthest_pushed;
   EXPECT_LE(motion.quickest_turn, kQuickestTurn) << motion.quickest_turner;
   EXPECT_LT(motion.most_twitches, 6);
   EXPECT_LT(motion.longest_ball_unseen, 0.6f);
@@ -237,6 +309,10 @@ void PlaySweepTest::ExpectSoundMotion(const MotionWatch& motion) {
   quick_turns += motion.quickest_turn > kQuickestTurn;
   slides += motion.longest_slide >= 0.5f;
   overlaps += motion.longest_overlap >= 0.5f;
+  glides += motion.longest_glide >= kLongestGlide;
+  through_ball += motion.longest_through_ball > 0;
+  longest_through_ball = std::max(longest_through_ball, motion.longest_through_ball);
+  pushed_aside.push_back(motion.farthest_pushed_aside);
 }
 
 TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
@@ -274,12 +350,34 @@ TEST_P(PlaySweepTest, EveryPlayEndsByItselfWithItsOutcome) {
       longest);
   fmt::print(
       "plays with players inside each other at the freeze {}, on the run {}, turning too quickly {}, "
-      "sliding {}\n",
-      merged_freezes, overlaps, quick_turns, slides);
+      "sliding {}, gliding {}, through the ball's man {} (longest {:.2f} s)\n",
+      merged_freezes, overlaps, quick_turns, slides, glides, through_ball, longest_through_ball);
+  std::ranges::sort(pushed_aside);
+  fmt::print("pushed across his facing: median {:.2f} yd, most {:.2f} yd\n",
+             pushed_aside[pushed_aside.size() / 2], pushed_aside.back());
   EXPECT_LT(overdue * 500, SweepSize(kPlaysPerRate));
   EXPECT_LT(longest, kLongestAfterAnswer);
   EXPECT_THAT(Mean(gains), testing::AllOf(testing::Ge(8), testing::Le(20)));
   EXPECT_THAT(Mean(sack_losses), testing::AllOf(testing::Ge(4), testing::Le(12)));
+}
+
+// The back runs to the quarterback for the fake and away again; in a gun he starts beside him.
+TEST_F(PlaySweepTest, EveryPlayActionFakesTheHandOffWithoutAGlide) {
+  game.emplace(config, GameController::kSceneName);
+  PlayStage stage(*game);
+  int fakes = 0;
+  for (const PlayCall& call : PlayStage::AllCalls()) {
+    if (call.book != EnumData::typeOfPlays::PlayAction) continue;
+    SCOPED_TRACE(Describe(call));
+    MotionWatch motion;
+    stage.LineUp(call);
+    stage.watch = [&motion] { motion.Look(); };
+    stage.RunToQuestion();
+    EXPECT_LT(motion.longest_glide, kLongestGlide) << motion.longest_glider;
+    EXPECT_LE(motion.quickest_turn, kQuickestTurn) << motion.quickest_turner;
+    ++fakes;
+  }
+  EXPECT_GT(fakes, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(StepsASecond, PlaySweepTest, testing::Values(30, 60, 120),

@@ -48,11 +48,13 @@ Routine PlayerMovement_AI::HandOff() {
   OffRootMotion();
   Animation().speed = kHandOffPlayback;
   RunAt(kRunPace);
-  FaceLevel(object(), QuarterbackModel().Position());
 
   const auto meeting_point = [] { return QuarterbackModel().Position() + kHandOffFromQuarterback; };
+  // He faces the way he goes, to the quarterback's side, and not the quarterback himself.
+  FaceLevel(object(), meeting_point());
   co_await NextLiveFrame();
   while (Distance(Position(), meeting_point()) > kHandOffReach) {
+    FaceLevel(object(), meeting_point());
     StepToward(object(), meeting_point(), kHandOffApproachSpeed * DeltaTime());
     co_await NextLiveFrame();
   }

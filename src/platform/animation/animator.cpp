@@ -77,13 +77,16 @@ void Animator::Play(std::string_view state, float fade, float progress, int laye
 
 void Animator::AnimationStep() {
   const float seconds = DeltaTime() * speed;
+  shown_travel_ = {};
   if (seconds <= 0 || !controller_) return;
   std::vector<const Clip::Event*> events;
   for (LayerPlayer& layer : layers_) {
     layer.TakeTransition("", parameters_);
     for (const std::string& trigger : triggers_) layer.TakeTransition(trigger, parameters_);
     const RootMotion motion = layer.Advance(seconds, parameters_, events);
-    if (!root_motion || &layer != &layers_.front()) continue;
+    if (&layer != &layers_.front()) continue;
+    shown_travel_ = motion;
+    if (!root_motion) continue;
     if (motion.step != Vec3{})
       object().SetPosition(WithY(object().ToWorld(motion.step), object().Position().y));
     if (motion.turn != 0) object().SetRotation(FromYaw(motion.turn) * object().Rotation());

@@ -41,6 +41,9 @@ class Animator : public LazyPoser {
   const std::string& StateName(int layer = 0) const { return layers_.at(layer).StateName(); }
   /// 1 is the end of the state's first pass.
   float StateProgress(int layer = 0) const { return layers_.at(layer).Progress(); }
+  /// The travel of the base layer's clips in the last step, in the figure's own frame: what his legs showed,
+  /// whether or not it moved him. Nothing while he stands frozen.
+  const RootMotion& ShownTravel() const { return shown_travel_; }
 
   void EnsurePosed() override;
 
@@ -59,6 +62,7 @@ class Animator : public LazyPoser {
   std::vector<std::vector<bool>> masks_;
   std::vector<Ref<Object>> top_bones_;
   bool pose_stale_ = false;
+  RootMotion shown_travel_;
 };
 
 }  // namespace tevra::platform

@@ -21,7 +21,8 @@ Agent& AddAgent(Object& model) {
   Agent& agent = model.Add<Agent>();
   agent.speed = 0;
   agent.acceleration = 9;
-  agent.angular_speed = 540;
+  // Facing the way that he runs as soon as a person could, so that he is not seen to run sideways.
+  agent.angular_speed = kFastestTurn;
   agent.ground = kInBounds;
   return agent;
 }
